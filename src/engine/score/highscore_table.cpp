@@ -1,0 +1,1 @@
+#include "engine/score/highscore_table.h"

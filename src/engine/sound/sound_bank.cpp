@@ -1,0 +1,1 @@
+#include "engine/sound/sound_bank.h"

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/app/screen.h"
+
+// (Interim: shows nothing yet; Escape ends the program.)
+class MenuScreen : public Screen {
+public:
+    ~MenuScreen() override;
+    void Enter() override;
+    void Leave() override;
+    int Update() override;
+    bool Render() override;
+    void LoadResources() override;
+    void FreeResources() override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/capabilities.h"
+#include "platform/clock.h"
+#include "platform/input_source.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// Everything the program needs from the system, chosen once at start-up:
+// the desktop's real devices, or a test's substitutes.
+struct Platform {
+    Platform();
+    ~Platform();
+    Platform(Platform&&) noexcept;
+    Platform& operator=(Platform&&) noexcept;
+
+    bool (*start)() = nullptr;  // starts the platform layer; null: nothing to start
+    void (*stop)() = nullptr;
+    std::unique_ptr<CapabilityProbe> probe;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<InputSource> input;
+    std::unique_ptr<MessageSink> messages;
+    std::unique_ptr<DebugSink> debug;
+    std::string modulePath;  // the program's full file name
+};
+
+// The real desktop: SDL window, input, message boxes, the steady clock.
+Platform MakeDesktopPlatform();
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace platform {
+
+SdlWindow::~SdlWindow() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Create(const std::string& title) {
+    if (!videoStarted_) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        videoStarted_ = true;
+    }
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    const char* windowed = std::getenv("SONNENDECK_WINDOWED");
+    if (!(windowed && *windowed && *windowed != '0')) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800,
+                               600, flags);
+    return window_ != nullptr;
+}
+
+void SdlWindow::Show() {
+    if (!window_) return;
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
+void SdlWindow::Translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            pending_.push_back({EventType::Destroyed, 0});
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    pending_.push_back({EventType::Destroyed, 0});
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    pending_.push_back({EventType::Hidden, 0});
+                    break;
+                // Headless drivers never send focus events, so being shown is
+                // what makes the program active there.
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    pending_.push_back({EventType::Shown, 0});
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    pending_.push_back({EventType::FocusGained, 0});
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    pending_.push_back({EventType::FocusLost, 0});
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F10 && !e.key.repeat)
+                pending_.push_back({EventType::KeyF10, 0});
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlWindow::HasEvent() {
+    SDL_Event e;
+    while (pending_.empty() && SDL_PollEvent(&e)) Translate(e);
+    return !pending_.empty();
+}
+
+bool SdlWindow::TakeEvent(Event& event) {
+    if (!HasEvent()) return false;
+    event = pending_.front();
+    pending_.pop_front();
+    return true;
+}
+
+void SdlWindow::WaitEvent() {
+    SDL_Event e;
+    while (pending_.empty()) {
+        if (!SDL_WaitEvent(&e)) return;
+        Translate(e);
+    }
+}
+
+void SdlWindow::Close() {
+    if (closed_) return;
+    // The SDL window stays until the end: the renderer still lives on it.
+    closed_ = true;
+    pending_.push_back({EventType::Destroyed, 0});
+}
+
+void SdlWindow::HideSystemCursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+void SdlWindow::ReleaseMouse() {
+    SDL_SetRelativeMouseMode(SDL_FALSE);
+    SDL_ShowCursor(SDL_ENABLE);
+    if (window_) SDL_SetWindowFullscreen(window_, 0);
+}
+
+}  // namespace platform
