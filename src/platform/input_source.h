@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 namespace platform {
 
@@ -128,6 +129,7 @@ public:
 
     std::deque<InputSnapshot> script;
     InputSnapshot current;
+    std::function<void()> beforeRead;  // runs before every keyboard read (one per poll)
     bool failOpen = false;
     // The next reads of each device report this, one per read, before reading normally.
     std::deque<ReadResult> keyboardFaults;

@@ -2,8 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/capabilities.h"
 #include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/http.h"
 #include "platform/input_source.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -26,6 +29,9 @@ struct Platform {
     std::unique_ptr<InputSource> input;
     std::unique_ptr<MessageSink> messages;
     std::unique_ptr<DebugSink> debug;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<HttpClient> http;
     std::string modulePath;  // the program's full file name
 };
 

@@ -5,6 +5,7 @@
 namespace platform {
 
 ReadResult ScriptedInputSource::ReadKeyboard(uint8_t keys[256]) {
+    if (beforeRead) beforeRead();
     if (!keyboardFaults.empty()) {
         ReadResult r = keyboardFaults.front();
         keyboardFaults.pop_front();

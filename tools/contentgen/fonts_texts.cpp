@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace contentgen {
+
+void GenerateFontsAndTexts(const Options&) {}
+
+}  // namespace contentgen

@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace contentgen {
+
+void GenerateFrontEndPictures(const Options&) {}
+
+}  // namespace contentgen

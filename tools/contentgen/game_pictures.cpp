@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace contentgen {
+
+void GenerateGamePictures(const Options&) {}
+
+}  // namespace contentgen

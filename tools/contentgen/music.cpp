@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace contentgen {
+
+void GenerateMusic(const Options&) {}
+
+}  // namespace contentgen

@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace contentgen {
+
+void GenerateSounds(const Options&) {}
+
+}  // namespace contentgen

@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace contentgen {
+
+void GenerateVideo(const Options&) {}
+
+}  // namespace contentgen
