@@ -1,0 +1,7 @@
+#include "startup_content.h"
+
+namespace testsupport {
+
+void WriteStartupContent(const std::string&) {}
+
+}  // namespace testsupport
