@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "engine/app/entry.h"
-#include "program/program.h"
 
 namespace fs = std::filesystem;
 
@@ -75,11 +74,6 @@ Scenario::Scenario(const std::string& baseDir)
     : test_(MakeTestPlatform(baseDir)), app_(std::make_unique<Application>()) {}
 
 Scenario::~Scenario() = default;
-
-int Scenario::Run() {
-    ProgramScreens screens;
-    return Run(screens);
-}
 
 int Scenario::Run(ScreenFactory& screens) {
     TestPlatform& t = *test_;

@@ -63,8 +63,8 @@ public:
     double msPerPoll = 16.0;
     int maxPolls = 100000;
 
-    // Runs the program entry to its end and returns the exit code.
-    int Run();
+    // Runs the program entry with these screens to its end and returns the
+    // exit code (program_scenario.h runs it with the game's own screens).
     int Run(ScreenFactory& screens);
     int Polls() const { return polls_; }
     bool HitPollLimit() const { return hitLimit_; }

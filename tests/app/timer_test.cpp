@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/timer.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+
+TEST(Timer, ElapsedMsTruncatesFromStart) {
+    platform::FakeClock clock(1000000);
+    clock.Set(5000000);
+    Timer timer(clock);
+    // Before Start the count starts at counter value 0.
+    EXPECT_EQ(timer.ElapsedMs(), 5000);
+    timer.Start();
+    EXPECT_EQ(timer.ElapsedMs(), 0);
+    clock.Advance(1500);  // 1.5 ms
+    EXPECT_EQ(timer.ElapsedMs(), 1);
+    clock.Advance(998500);
+    EXPECT_EQ(timer.ElapsedMs(), 1000);
+}
+
+TEST(Timer, CountsFramesInOneSecondWindows) {
+    platform::FakeClock clock(60000);  // 1000 counts per frame at 60 fps
+    clock.Set(1000000000);
+    Timer timer(clock);
+    timer.Start();
+    EXPECT_EQ(timer.Tick(), 1);  // the first tick closes the window begun at 0
+    for (int window = 0; window < 3; ++window) {
+        for (int i = 1; i < 60; ++i) {
+            clock.Advance(1000);
+            EXPECT_EQ(timer.Tick(), window == 0 ? 1 : 60);
+        }
+        clock.Advance(1000);
+        EXPECT_EQ(timer.Tick(), 60) << "the 60th tick closes the window";
+    }
+}
+
+TEST(Timer, StaleWindowAfterAPauseCountsTheFewFramesBeforeIt) {
+    platform::FakeClock clock(1000);
+    clock.Set(100000);
+    Timer timer(clock);
+    timer.Tick();
+    clock.Advance(100);
+    timer.Tick();
+    clock.Advance(100);
+    timer.Tick();
+    clock.Advance(60000);  // a minute without frames
+    EXPECT_EQ(timer.Tick(), 3);
+}
+
+TEST(Timer, WithoutACounter) {
+    platform::FakeClock clock(0);
+    platform::RecordingDebugSink debug;
+    Timer timer(clock, &debug);
+    timer.Start();
+    EXPECT_EQ(timer.ElapsedMs(), 0);  // no division by zero
+    EXPECT_EQ(timer.Tick(), 0);        // the counter reads 0
+    ASSERT_EQ(debug.notes.size(), 1u);
+    EXPECT_EQ(debug.notes[0], "System does not support high resolution timers\n");
+    EXPECT_EQ(timer.frameCount, 0);
+}
