@@ -8,7 +8,9 @@ namespace platform {
 
 Md5Context::Md5Context() : ctx_(EVP_MD_CTX_new()) {}
 
-Md5Context::~Md5Context() { EVP_MD_CTX_free(ctx_); }
+Md5Context::~Md5Context() {
+    EVP_MD_CTX_free(ctx_);
+}
 
 bool Md5Context::Digest(const void* data, size_t length, uint8_t out[16]) {
     if (!ctx_) return false;

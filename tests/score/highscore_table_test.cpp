@@ -355,7 +355,8 @@ TEST_F(HighscoreTableTest, QualifiesComparesSigned) {
 
 TEST(HighscoreShuffle, PermutesTheBlock) {
     HighscoreTable table("/nonexistent/");
-    for (size_t i = 0; i < HighscoreTable::kBlockBytes; ++i) table.block[i] = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < HighscoreTable::kBlockBytes; ++i)
+        table.block[i] = static_cast<uint8_t>(i);
     table.ShuffleBlock();
     uint8_t first[HighscoreTable::kBlockBytes];
     std::copy(std::begin(table.block), std::end(table.block), first);
@@ -367,7 +368,8 @@ TEST(HighscoreShuffle, PermutesTheBlock) {
     for (size_t i = 0; i < HighscoreTable::kBlockBytes; ++i) ASSERT_EQ(table.block[i], i);
 
     // Each shuffle seeds afresh, so the same block always shuffles the same way.
-    for (size_t i = 0; i < HighscoreTable::kBlockBytes; ++i) table.block[i] = static_cast<uint8_t>(i);
+    for (size_t i = 0; i < HighscoreTable::kBlockBytes; ++i)
+        table.block[i] = static_cast<uint8_t>(i);
     table.ShuffleBlock();
     EXPECT_TRUE(std::equal(std::begin(first), std::end(first), std::begin(table.block)));
 }

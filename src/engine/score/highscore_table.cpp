@@ -196,7 +196,9 @@ bool HighscoreTable::Qualifies(int score) const {
     return false;
 }
 
-bool HighscoreTable::IsTopAboveRegistered() const { return entries[0].score > registeredScore; }
+bool HighscoreTable::IsTopAboveRegistered() const {
+    return entries[0].score > registeredScore;
+}
 
 void HighscoreTable::Serialize() {
     std::memset(block, 0, sizeof block);
