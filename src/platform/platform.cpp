@@ -19,6 +19,7 @@ Platform MakeDesktopPlatform() {
     p.input = std::make_unique<SdlInputSource>();
     p.messages = std::make_unique<SdlMessageSink>();
     p.debug = std::make_unique<StderrDebugSink>();
+    p.http = MakeCurlHttpClient();
     p.modulePath = ExecutablePath();
     return p;
 }

@@ -65,6 +65,7 @@ std::unique_ptr<TestPlatform> MakeTestPlatform(const std::string& baseDir) {
     t->platform.input = std::move(input);
     t->platform.messages = std::move(messages);
     t->platform.debug = std::move(debug);
+    t->platform.http = std::make_unique<platform::ScriptedHttpClient>();
     t->platform.modulePath = baseDir + "/sonnendeck";
     return t;
 }

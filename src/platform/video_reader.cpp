@@ -1,0 +1,302 @@
+#include "platform/video_reader.h"
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libavutil/mathematics.h>
+#include <libswscale/swscale.h>
+}
+
+namespace platform {
+
+namespace {
+
+std::string AvErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+// The video is the only thing the platform reads with FFmpeg; its warnings
+// about damaged files would only clutter the console.
+void QuietLibraryOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+}  // namespace
+
+struct VideoReader::State {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    int stream = -1;
+    AVRational timeBase{0, 1};
+    int64_t startTime = 0;
+
+    int width = 0;
+    int height = 0;
+    uint32_t rate = 0;
+    uint32_t scale = 0;
+    uint32_t length = 0;
+
+    std::vector<uint8_t> pixels;  // the delivered frame, width x 4 bytes a row
+    bool haveFrame = false;
+    int64_t currentIndex = -1;   // index of the frame in pixels
+    int64_t previousIndex = -1;  // index of the frame decoded before it
+    int64_t position = -1;       // index of the last frame the decoder gave
+    bool demuxerEnded = false;
+    bool timestampsSeen = false;
+    bool seeked = false;
+
+    ~State() {
+        sws_freeContext(scaler);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    int64_t IndexOf(const AVFrame* f) {
+        int64_t ts = f->best_effort_timestamp;
+        if (ts == AV_NOPTS_VALUE) return position + 1;
+        timestampsSeen = true;
+        // seconds x frames per second, rounded to the nearest frame
+        int64_t index = av_rescale_rnd(ts - startTime, int64_t(timeBase.num) * rate,
+                                       int64_t(timeBase.den) * scale, AV_ROUND_NEAR_INF);
+        return std::max(index, position + 1);
+    }
+
+    bool Seek(uint32_t index, std::string& error) {
+        int64_t target = startTime;
+        if (timestampsSeen) {
+            target +=
+                av_rescale(index, int64_t(timeBase.den) * scale, int64_t(timeBase.num) * rate);
+        }
+        int r = av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        if (r < 0 && target != startTime) {
+            target = startTime;
+            r = av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        }
+        if (r < 0) {
+            error = "cannot seek: " + AvErrorText(r);
+            return false;
+        }
+        avcodec_flush_buffers(codec);
+        demuxerEnded = false;
+        haveFrame = false;
+        currentIndex = previousIndex = -1;
+        // Without timestamps the seek went to the start, where counting begins.
+        position = -1;
+        seeked = true;
+        return true;
+    }
+
+    bool Convert(const AVFrame* f, std::string& error) {
+        scaler =
+            sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), width,
+                                 height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler) {
+            error = "cannot convert the frame's pixel format";
+            return false;
+        }
+        uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
+        int strides[4] = {width * 4, 0, 0, 0};
+        int rows = sws_scale(scaler, f->data, f->linesize, 0, f->height, planes, strides);
+        if (rows != height) {
+            error = "frame conversion failed";
+            return false;
+        }
+        return true;
+    }
+};
+
+VideoReader::VideoReader() = default;
+VideoReader::~VideoReader() = default;
+
+VideoOpenResult VideoReader::Open(const std::string& path) {
+    Close();
+    QuietLibraryOnce();
+    auto s = std::make_unique<State>();
+
+    // The intro is an AVI; probing any format would also take text files
+    // for (text) video.
+    const AVInputFormat* avi = av_find_input_format("avi");
+    int r = avformat_open_input(&s->format, path.c_str(), avi, nullptr);
+    if (r < 0) {
+        error_ = "cannot open \"" + path + "\": " + AvErrorText(r);
+        return VideoOpenResult::NoVideoStream;
+    }
+    r = avformat_find_stream_info(s->format, nullptr);
+    if (r < 0) {
+        error_ = "cannot read the streams of \"" + path + "\": " + AvErrorText(r);
+        return VideoOpenResult::NoVideoStream;
+    }
+    for (unsigned i = 0; i < s->format->nb_streams; ++i) {
+        if (s->format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+            s->stream = int(i);
+            break;
+        }
+    }
+    if (s->stream < 0) {
+        error_ = "no video stream in \"" + path + "\"";
+        return VideoOpenResult::NoVideoStream;
+    }
+    AVStream* st = s->format->streams[s->stream];
+
+    const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
+    s->codec = decoder ? avcodec_alloc_context3(decoder) : nullptr;
+    if (!s->codec) {
+        error_ = "no decoder for the video of \"" + path + "\"";
+        return VideoOpenResult::NoDecoder;
+    }
+    r = avcodec_parameters_to_context(s->codec, st->codecpar);
+    if (r >= 0) r = avcodec_open2(s->codec, decoder, nullptr);
+    if (r < 0) {
+        error_ = "cannot start the decoder for \"" + path + "\": " + AvErrorText(r);
+        return VideoOpenResult::NoDecoder;
+    }
+    if (s->codec->pix_fmt != AV_PIX_FMT_NONE && !sws_isSupportedInput(s->codec->pix_fmt)) {
+        error_ = "cannot convert the pixel format of \"" + path + "\"";
+        return VideoOpenResult::NoDecoder;
+    }
+
+    s->width = st->codecpar->width;
+    s->height = st->codecpar->height;
+    s->timeBase = st->time_base;
+    s->startTime = st->start_time == AV_NOPTS_VALUE ? 0 : st->start_time;
+
+    // An AVI's video stream counts one time-base tick per frame, so the
+    // time base is exactly the header's scale / rate. The estimated rates
+    // are only a fall-back for unusual files.
+    AVRational fps{0, 0};
+    if (s->timeBase.num > 0 && s->timeBase.den > 0 &&
+        av_cmp_q(av_inv_q(s->timeBase), AVRational{1000, 1}) <= 0) {
+        fps = av_inv_q(s->timeBase);
+    } else if (st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0) {
+        fps = st->avg_frame_rate;
+    } else if (st->r_frame_rate.num > 0 && st->r_frame_rate.den > 0) {
+        fps = st->r_frame_rate;
+    }
+    int64_t frames = st->nb_frames;
+    if (frames <= 0 && fps.num > 0 && st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+        frames = av_rescale_q(st->duration, s->timeBase, av_inv_q(fps));
+    }
+    if (s->width <= 0 || s->height <= 0 || s->width > 16384 || s->height > 16384 || fps.num <= 0 ||
+        fps.den <= 0 || s->timeBase.num <= 0) {
+        error_ = "no usable frame size or frame rate in \"" + path + "\"";
+        return VideoOpenResult::NoStreamHeader;
+    }
+    s->rate = uint32_t(fps.num);
+    s->scale = uint32_t(fps.den);
+    // A file without frames opens with length 0 and simply has nothing to show.
+    s->length = uint32_t(std::clamp<int64_t>(frames, 0, std::numeric_limits<uint32_t>::max()));
+
+    s->packet = av_packet_alloc();
+    s->frame = av_frame_alloc();
+    if (!s->packet || !s->frame) {
+        error_ = "out of memory";
+        return VideoOpenResult::NoDecoder;
+    }
+    s->pixels.assign(size_t(s->width) * size_t(s->height) * 4, 0);
+    error_.clear();
+    state_ = std::move(s);
+    return VideoOpenResult::Ok;
+}
+
+void VideoReader::Close() {
+    state_.reset();
+}
+
+bool VideoReader::IsOpen() const {
+    return state_ != nullptr;
+}
+int VideoReader::Width() const {
+    return state_ ? state_->width : 0;
+}
+int VideoReader::Height() const {
+    return state_ ? state_->height : 0;
+}
+uint32_t VideoReader::Rate() const {
+    return state_ ? state_->rate : 0;
+}
+uint32_t VideoReader::Scale() const {
+    return state_ ? state_->scale : 0;
+}
+uint32_t VideoReader::Length() const {
+    return state_ ? state_->length : 0;
+}
+int VideoReader::Pitch() const {
+    return state_ ? state_->width * 4 : 0;
+}
+const std::string& VideoReader::ErrorText() const {
+    return error_;
+}
+
+const uint8_t* VideoReader::GetFrame(uint32_t index) {
+    if (!state_) {
+        error_ = "no video open";
+        return nullptr;
+    }
+    State& s = *state_;
+    if (index >= s.length) {
+        error_ = "past the last frame";
+        return nullptr;
+    }
+    const int64_t want = index;
+    if (s.haveFrame && want <= s.currentIndex && want > s.previousIndex) return s.pixels.data();
+    if (want <= s.position && !s.Seek(index, error_)) return nullptr;
+
+    for (;;) {
+        int r = avcodec_receive_frame(s.codec, s.frame);
+        if (r == 0) {
+            int64_t got = s.IndexOf(s.frame);
+            // The first frame after a seek stands only for itself; otherwise
+            // a frame also stands for the indices the file left out before it.
+            int64_t before = s.position < 0 && s.seeked ? got - 1 : s.position;
+            s.position = got;
+            if (got < want) {
+                av_frame_unref(s.frame);
+                continue;
+            }
+            s.haveFrame = s.Convert(s.frame, error_);
+            av_frame_unref(s.frame);
+            s.previousIndex = before;
+            s.currentIndex = got;
+            return s.haveFrame ? s.pixels.data() : nullptr;
+        }
+        if (r != AVERROR(EAGAIN)) {
+            // The decoder is drained (or broken): nothing more to show.
+            s.haveFrame = false;
+            error_ = r == AVERROR_EOF ? "no more frames" : "decoding failed: " + AvErrorText(r);
+            return nullptr;
+        }
+        if (s.demuxerEnded) {
+            s.haveFrame = false;
+            error_ = "no more frames";
+            return nullptr;
+        }
+        r = av_read_frame(s.format, s.packet);
+        if (r < 0) {
+            // End of file or a damaged tail: let the decoder give what it holds.
+            s.demuxerEnded = true;
+            avcodec_send_packet(s.codec, nullptr);
+            continue;
+        }
+        if (s.packet->stream_index == s.stream) {
+            // A damaged packet is skipped; the next good frame stands in.
+            avcodec_send_packet(s.codec, s.packet);
+        }
+        av_packet_unref(s.packet);
+    }
+}
+
+}  // namespace platform
