@@ -1,9 +1,26 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/app/screen.h"
 
-// (Interim: shows nothing yet; Escape ends the program.)
+class Cursor;
+class ImageRegion;
+class Sound;
+class Texture;
+
+// One of the six language buttons.
+struct LanguageButton {
+    uint8_t state = 0;  // 0 normal, 1 under the mouse, 2 pressed, 3 chosen
+    ImageRegion* pictures[4] = {nullptr, nullptr, nullptr, nullptr};  // one per state, owned
+    Sound* clickSound = nullptr;                                       // not owned
+};
+
+// The splash picture with six language buttons: choosing one loads the texts
+// and sets the language index for the rest of the run.
 class LanguageScreen : public Screen {
 public:
+    static constexpr int kButtons = 6;
+
     ~LanguageScreen() override;
     void Enter() override;
     void Leave() override;
@@ -11,4 +28,15 @@ public:
     bool Render() override;
     void LoadResources() override;
     void FreeResources() override;
+
+    // The texts file of button i, below the base path.
+    static const char* TextsFile(int button);
+
+    Cursor* cursor = nullptr;
+    LanguageButton languageButtons[kButtons];
+    Texture* background = nullptr;
+
+private:
+    // One frame drawn outside the frame loop.
+    void DrawFrame();
 };

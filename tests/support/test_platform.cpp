@@ -66,6 +66,10 @@ std::unique_ptr<TestPlatform> MakeTestPlatform(const std::string& baseDir) {
     t->platform.messages = std::move(messages);
     t->platform.debug = std::move(debug);
     t->platform.http = std::make_unique<platform::ScriptedHttpClient>();
+    auto audio = std::make_unique<platform::ManualAudioOutput>();
+    audio->FollowClock(t->clock);  // sounds end and loops wrap with the fake time
+    t->audio = audio.get();
+    t->platform.audio = std::move(audio);
     t->platform.modulePath = baseDir + "/sonnendeck";
     return t;
 }

@@ -40,6 +40,7 @@ struct TestPlatform {
     platform::ScriptedInputSource* input = nullptr;
     platform::RecordingMessageSink* messages = nullptr;
     platform::RecordingDebugSink* debug = nullptr;
+    platform::ManualAudioOutput* audio = nullptr;  // the mixer; its log records every voice call
 };
 
 // The program appears to live in baseDir (its basePath is baseDir + "/").

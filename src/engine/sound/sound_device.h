@@ -1,14 +1,26 @@
 #pragma once
 
 namespace platform {
+class AudioOutput;
 class Window;
-}
+}  // namespace platform
 
-// The sound device. (Interim: silent until the audio layer lands.)
+// The program's one sound device: the platform's audio output, opened for
+// the main window, its master stage at 44100 Hz, 16-bit stereo.
 class SoundDevice {
 public:
-    void Init(platform::Window*) {}
-    bool HasPrimaryBuffer() const { return false; }
-    void SetPrimaryVolume(long) {}
-    bool SetPrimaryPlaying(bool) { return true; }
+    SoundDevice() = default;
+    ~SoundDevice();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+
+    // Opens the output of Application::Instance()->platform; throws Error.
+    void Init(platform::Window* window);
+    // Starts or pauses the output; true when that succeeded.
+    bool SetPrimaryPlaying(bool play);
+    bool HasPrimaryBuffer() const { return primaryBuffer != nullptr; }
+    void SetPrimaryVolume(long volume);
+
+    platform::AudioOutput* directSound = nullptr;    // the opened output; borrowed from the platform
+    platform::AudioOutput* primaryBuffer = nullptr;  // its master stage, once its stream exists
 };
