@@ -52,7 +52,7 @@ using Samples = std::shared_ptr<const SampleData>;
 // every call takes the output's lock, so the mixing thread never sees half a
 // change.
 class Voice {
-public:
+  public:
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
 
@@ -74,7 +74,7 @@ public:
     const std::string& Name() const { return samples_->name; }
     AudioOutput* Owner() const { return owner_; }
 
-private:
+  private:
     friend class AudioOutput;
     friend class ManualAudioOutput;
     Voice(AudioOutput* owner, Samples samples) : owner_(owner), samples_(std::move(samples)) {}
@@ -106,7 +106,7 @@ struct AudioEvent {
 // The audio device and its mixer. The engine's sound classes work only
 // through this: sample buffers, voices on them, and the device's master stage.
 class AudioOutput {
-public:
+  public:
     static constexpr int kMaxVoices = 4096;
 
     AudioOutput();
@@ -141,7 +141,7 @@ public:
     // Moves the playing voices on by frames without producing samples.
     void Advance(int64_t frames);
 
-protected:
+  protected:
     friend class Voice;
     // Called under the lock for every change of a voice.
     virtual void Note(const AudioEvent&) {}
@@ -155,7 +155,7 @@ protected:
 
     std::recursive_mutex lock_;
 
-private:
+  private:
     void NoteVoice(AudioEventKind kind, const Voice& v);
     void MixVoice(Voice& v, int32_t* acc, int frames);
     void AdvanceVoice(Voice& v, int64_t frames);
@@ -175,7 +175,7 @@ std::unique_ptr<AudioOutput> MakeSdlAudioOutput();
 // a fake clock; every step of opening can be made to fail; every voice call
 // is logged.
 class ManualAudioOutput : public AudioOutput {
-public:
+  public:
     bool Open() override;
     bool CreatePrimary() override;
     bool SetFormat(const PcmFormat& format) override;
@@ -199,12 +199,12 @@ public:
     bool primary = false;
     std::vector<AudioEvent> log;
 
-protected:
+  protected:
     void Note(const AudioEvent& event) override { log.push_back(event); }
     void CatchUp() override;
     bool CanRestore() override { return !failRestore; }
 
-private:
+  private:
     FakeClock* clock_ = nullptr;
     int64_t lastCounter_ = 0;
     int64_t frameRemainder_ = 0;

@@ -20,9 +20,13 @@ constexpr int kMinRate = 1000;
 constexpr int kMaxRate = 200000;
 constexpr int kMaxChannels = 8;
 
-int32_t ToFixed(double gain) { return static_cast<int32_t>(std::lround(gain * kUnity)); }
+int32_t ToFixed(double gain) {
+    return static_cast<int32_t>(std::lround(gain * kUnity));
+}
 
-long ClampVolume(long volume) { return std::clamp(volume, kVolumeMin, kVolumeMax); }
+long ClampVolume(long volume) {
+    return std::clamp(volume, kVolumeMin, kVolumeMax);
+}
 
 }  // namespace
 
@@ -222,10 +226,10 @@ void AudioOutput::NoteVoice(AudioEventKind kind, const Voice& v) {
     e.volume = v.volume_;
     e.loop = v.looping_;
     const SampleData& s = *v.samples_;
-    e.position = s.frameCount ? static_cast<uint32_t>(static_cast<uint64_t>(v.frame_) *
-                                                      s.sourceFrames / s.frameCount *
-                                                      s.sourceFrameBytes)
-                              : 0;
+    e.position = s.frameCount
+                     ? static_cast<uint32_t>(static_cast<uint64_t>(v.frame_) * s.sourceFrames /
+                                             s.frameCount * s.sourceFrameBytes)
+                     : 0;
     Note(e);
 }
 
@@ -237,7 +241,8 @@ void AudioOutput::MixVoice(Voice& v, int32_t* acc, int frames) {
     int done = 0;
     while (done < frames) {
         uint32_t avail = s.frameCount - v.frame_;
-        int take = static_cast<int>(std::min<uint32_t>(avail, static_cast<uint32_t>(frames - done)));
+        int take =
+            static_cast<int>(std::min<uint32_t>(avail, static_cast<uint32_t>(frames - done)));
         const int16_t* in = src + static_cast<size_t>(v.frame_) * 2;
         int32_t* outp = acc + static_cast<size_t>(done) * 2;
         if (gl == kUnity && gr == kUnity) {
@@ -289,7 +294,8 @@ void AudioOutput::Mix(int16_t* out, int frames) {
         if (v->playing_ && !v->lost_) MixVoice(*v, acc_.data(), frames);
     }
     for (size_t i = 0; i < acc_.size(); ++i) {
-        int64_t sample = master_ == kUnity ? acc_[i] : (static_cast<int64_t>(acc_[i]) * master_) >> 16;
+        int64_t sample =
+            master_ == kUnity ? acc_[i] : (static_cast<int64_t>(acc_[i]) * master_) >> 16;
         out[i] = static_cast<int16_t>(std::clamp<int64_t>(sample, -32768, 32767));
     }
 }

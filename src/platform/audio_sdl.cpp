@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 class SdlAudioOutput : public AudioOutput {
-public:
+  public:
     ~SdlAudioOutput() override { Close(); }
 
     bool Open() override {
@@ -67,7 +67,7 @@ public:
         SetPlayingState(false);
     }
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int len) {
         static_cast<SdlAudioOutput*>(self)->Mix(reinterpret_cast<int16_t*>(stream), len / 4);
     }
@@ -98,6 +98,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> MakeSdlAudioOutput() { return std::make_unique<SdlAudioOutput>(); }
+std::unique_ptr<AudioOutput> MakeSdlAudioOutput() {
+    return std::make_unique<SdlAudioOutput>();
+}
 
 }  // namespace platform

@@ -17,7 +17,7 @@ namespace {
 
 // A screen that loads nothing and stays, so that only start-up is exercised.
 class StillScreen : public GameScreenBase {
-public:
+  public:
     void Enter() override { BeginEnter(); }
     void Leave() override { Screen::Leave(); }
     int Update() override { return kStay; }
@@ -27,7 +27,7 @@ public:
 };
 
 class StillScreens : public ScreenFactory {
-public:
+  public:
     Screen* MakeIntroScreen() override { return new StillScreen(); }
     Screen* MakeLanguageScreen() override { return new StillScreen(); }
     Screen* MakeMenuScreen() override { return new StillScreen(); }

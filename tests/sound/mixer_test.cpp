@@ -34,7 +34,8 @@ TEST(MixerTest, VolumeIsHundredthsOfADecibel) {
     struct Case {
         long volume;
         double gain;
-    } cases[] = {{0, 1.0}, {-600, 0.501}, {-1500, 0.178}, {-3000, 0.0316}, {-10000, 0.0}, {-20000, 0.0}};
+    } cases[] = {{0, 1.0},        {-600, 0.501}, {-1500, 0.178},
+                 {-3000, 0.0316}, {-10000, 0.0}, {-20000, 0.0}};
     for (const Case& c : cases) EXPECT_NEAR(VolumeToGain(c.volume), c.gain, 0.001) << c.volume;
 }
 
@@ -129,7 +130,7 @@ TEST(MixerTest, ConvertsOnceToTheMixFormat) {
 TEST(MixerTest, RefusesFormatsThatAreNotSounds) {
     Mixer m;
     std::vector<uint8_t> bytes(4096, 0);
-    PcmFormat bad[] = {{1, 44100, 24}, {0, 44100, 16}, {9, 44100, 16}, {300, 44100, 16},
+    PcmFormat bad[] = {{1, 44100, 24}, {0, 44100, 16}, {9, 44100, 16},     {300, 44100, 16},
                        {2, 0, 16},     {2, 999, 16},   {2, 2000000000, 16}};
     for (const PcmFormat& f : bad) {
         EXPECT_EQ(m.out.CreateSamples(f, bytes.data(), 4096, "x"), nullptr)

@@ -47,7 +47,8 @@ std::string Chain(const std::string& link, int times) {
         ogg_page page;
         while (ogg_sync_pageout(&sync, &page) == 1) {
             uint32_t serial = 1000u + static_cast<uint32_t>(t);
-            for (int i = 0; i < 4; ++i) page.header[14 + i] = static_cast<unsigned char>(serial >> (8 * i));
+            for (int i = 0; i < 4; ++i)
+                page.header[14 + i] = static_cast<unsigned char>(serial >> (8 * i));
             ogg_page_checksum_set(&page);
             out.append(reinterpret_cast<char*>(page.header), static_cast<size_t>(page.header_len));
             out.append(reinterpret_cast<char*>(page.body), static_cast<size_t>(page.body_len));
@@ -58,7 +59,7 @@ std::string Chain(const std::string& link, int times) {
 }
 
 class MusicSlotsTest : public ::testing::Test {
-protected:
+  protected:
     MusicSlotsTest() {
         music.directSound = env.audio;
         music.enabled = true;
@@ -90,7 +91,8 @@ TEST_F(MusicSlotsTest, DecodesWholeTracksIntoAscendingSlots) {
 TEST_F(MusicSlotsTest, FullSlotsAndMissingFilesAreErrors) {
     std::string path = env.Write("tone.ogg", Tone(0.1));
     for (int i = 0; i < MusicSlots::kSlotCount; ++i) music.Load(path);
-    EXPECT_EQ(LoadError(music, path), "Could not open sound file \"" + path + "\"\n\nNo free buffer");
+    EXPECT_EQ(LoadError(music, path),
+              "Could not open sound file \"" + path + "\"\n\nNo free buffer");
     MusicSlots other;
     other.directSound = env.audio;
     std::string missing = env.dir.Path() + "/none.ogg";
@@ -108,9 +110,9 @@ TEST_F(MusicSlotsTest, FilesThatAreNotOggVorbisEndInAnError) {
         {"", notOgg},
         {"plain text, no music here", notOgg},
         {testsupport::MakeWav({}), notOgg},
-        {tone.substr(0, 60), notOgg},             // inside the headers
+        {tone.substr(0, 60), notOgg},                   // inside the headers
         {tone.substr(0, 4500), "File holds no sound"},  // the headers and no whole page of sound
-        {tone.substr(0, tone.size() / 2), ""},    // a shorter track
+        {tone.substr(0, tone.size() / 2), ""},          // a shorter track
     };
     int before = OpenFiles();
     int n = 0;

@@ -14,7 +14,7 @@ using platform::AudioEventKind;
 namespace {
 
 class SoundBankTest : public ::testing::Test {
-protected:
+  protected:
     SoundBankTest() {
         static const std::string tone = testsupport::MakeOgg(1.0);
         env.Write("music/a.ogg", tone);

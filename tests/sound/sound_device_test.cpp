@@ -28,7 +28,8 @@ TEST(SoundDeviceTest, EachFailingStepHasItsOwnText) {
         bool withWindow;
         const char* text;
     } cases[] = {
-        {[](platform::ManualAudioOutput& o) { o.failOpen = true; }, true, "Could not create DirectSound"},
+        {[](platform::ManualAudioOutput& o) { o.failOpen = true; }, true,
+         "Could not create DirectSound"},
         {[](platform::ManualAudioOutput&) {}, false, "Could not set DirectSound cooperative level"},
         {[](platform::ManualAudioOutput& o) { o.failPrimary = true; }, true,
          "Could not create primary sound buffer."},

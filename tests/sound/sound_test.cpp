@@ -93,7 +93,8 @@ TEST(SoundLoadTest, BadFilesEndInAnErrorNeverInABuffer) {
     int n = 0;
     for (const Case& c : cases) {
         std::string path = env.Write("bad" + std::to_string(n++) + ".wav", c.bytes);
-        EXPECT_EQ(LoadError(path), std::string(c.lead) + " sound effect \"" + path + "\"" + c.reason);
+        EXPECT_EQ(LoadError(path),
+                  std::string(c.lead) + " sound effect \"" + path + "\"" + c.reason);
     }
     EXPECT_EQ(env.audio->VoiceCount(), 0);
 
@@ -101,14 +102,15 @@ TEST(SoundLoadTest, BadFilesEndInAnErrorNeverInABuffer) {
     EXPECT_EQ(LoadError(missing),
               "Could not load sound effect \"" + missing + "\"\n\nFile not found");
     std::string good = env.Write("good.wav", full);
-    const std::string dup = "Failed to load sound effect \"" + good + "\"\n\nCould not duplicate sound buffer";
+    const std::string dup =
+        "Failed to load sound effect \"" + good + "\"\n\nCould not duplicate sound buffer";
     EXPECT_EQ(LoadError(good, -1), dup);
     EXPECT_EQ(LoadError(good, platform::AudioOutput::kMaxVoices + 1), dup);
     EXPECT_EQ(env.audio->VoiceCount(), 0);  // what was made before the failure is gone
 }
 
 class SoundVoiceTest : public ::testing::Test {
-protected:
+  protected:
     void Load(int voices, int frames = 1000) {
         sound.Load(env.Write("fx.wav", MakeWav(Plain(frames))), voices);
     }

@@ -2,9 +2,9 @@
 
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 
 namespace testsupport {
 
@@ -91,7 +91,8 @@ std::string MakeOgg(double seconds, int channels, int rate, double frequency) {
 
     std::string out;
     auto writePage = [&out](const ogg_page& page) {
-        out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
+        out.append(reinterpret_cast<const char*>(page.header),
+                   static_cast<size_t>(page.header_len));
         out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
     };
     ogg_packet header, comments, codebooks;

@@ -11,8 +11,8 @@ struct WavSpec {
     int channels = 1;
     int rate = 44100;
     int bitsPerSample = 16;
-    std::string data;         // the bytes of the "data" chunk
-    int fmtSize = 16;         // 16, or 18 with a cbSize of 0
+    std::string data;             // the bytes of the "data" chunk
+    int fmtSize = 16;             // 16, or 18 with a cbSize of 0
     bool listChunkFirst = false;  // a LIST chunk of comments before "fmt "
     bool dataFirst = false;       // "data" before "fmt "
     bool withData = true;

@@ -23,9 +23,13 @@ struct DecoderGuard {
 
 }  // namespace
 
-MusicSlots::MusicSlots() { std::memset(&decoder, 0, sizeof decoder); }
+MusicSlots::MusicSlots() {
+    std::memset(&decoder, 0, sizeof decoder);
+}
 
-MusicSlots::~MusicSlots() { ReleaseBuffers(); }
+MusicSlots::~MusicSlots() {
+    ReleaseBuffers();
+}
 
 void MusicSlots::Load(const std::string& path) {
     const char* p = path.c_str();
@@ -50,17 +54,19 @@ void MusicSlots::Load(const std::string& path) {
     format.rate = static_cast<int>(info->rate);
     format.bitsPerSample = 16;
 
-    if (!directSound) throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
+    if (!directSound)
+        throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
     // Untouched pages of the scratch buffer cost nothing, so a short track
     // pays only for what it decodes.
     std::unique_ptr<char[]> scratch(new (std::nothrow) char[kMaxTrackBytes]);
-    if (!scratch) throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
+    if (!scratch)
+        throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
 
     uint32_t decoded = 0;
     int section = 0;
     while (decoded < kMaxTrackBytes) {
-        long got = ov_read(&decoder, scratch.get() + decoded, static_cast<int>(kMaxTrackBytes - decoded),
-                           0, 2, 1, &section);
+        long got = ov_read(&decoder, scratch.get() + decoded,
+                           static_cast<int>(kMaxTrackBytes - decoded), 0, 2, 1, &section);
         if (got == 0) break;
         // A hole is a gap in the stream: skip it. Any other error ends the
         // track with what was decoded so far; none of it counts as bytes.
@@ -70,7 +76,8 @@ void MusicSlots::Load(const std::string& path) {
     }
     if (decoded == 0) throw Error("Could not open sound file \"%s\"\n\nFile holds no sound", p);
 
-    platform::Samples samples = directSound->CreateSamples(format, scratch.get(), decoded, FileName(path));
+    platform::Samples samples =
+        directSound->CreateSamples(format, scratch.get(), decoded, FileName(path));
     scratch.reset();
     platform::Voice* voice = samples ? directSound->CreateVoice(samples) : nullptr;
     if (!voice) throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);

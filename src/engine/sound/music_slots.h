@@ -12,7 +12,7 @@ class Voice;
 // One music track: decoded whole into one voice when loaded.
 struct MusicSlot {
     bool loaded = false;
-    bool looping = false;  // last started looping and not stopped since
+    bool looping = false;   // last started looping and not stopped since
     uint32_t dataSize = 0;  // decoded PCM bytes
     platform::Voice* buffer = nullptr;
 };
@@ -20,7 +20,7 @@ struct MusicSlot {
 // The music of one sound bank: up to 32 Ogg Vorbis tracks, each decoded
 // completely at load time, filled in ascending order and freed all together.
 class MusicSlots {
-public:
+  public:
     static constexpr int kSlotCount = 32;
     // The longest track we keep: about 356 s of 44.1 kHz stereo.
     static constexpr uint32_t kMaxTrackBytes = 62914560;

@@ -56,7 +56,8 @@ void Sound::Load(const std::string& path, int count) {
         voices[static_cast<size_t>(i)] = output->CreateVoice(samples);
         if (!voices[static_cast<size_t>(i)]) {
             Release();
-            throw Error("Failed to load sound effect \"%s\"\n\nCould not duplicate sound buffer", p);
+            throw Error("Failed to load sound effect \"%s\"\n\nCould not duplicate sound buffer",
+                        p);
         }
     }
     // The voices hold the samples now; our own reference goes with this scope.

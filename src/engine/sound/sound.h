@@ -9,7 +9,7 @@ class Voice;
 // One WAV effect, loaded once and played through a few voices that share its
 // samples, so that it can sound several times at once.
 class Sound {
-public:
+  public:
     // Loads a PCM WAV file and makes that many voices of it; throws Error.
     void Load(const std::string& path, int voices);
     // Plays once on the voice NextVoice picks; nothing when none is free.

@@ -40,7 +40,9 @@ void SoundBank::StopMusic(int id) {
     if (music->IsPlaying(it->second)) music->Stop(it->second);
 }
 
-void SoundBank::SetMusicVolume(long volume) { music->SetVolume(volume); }
+void SoundBank::SetMusicVolume(long volume) {
+    music->SetVolume(volume);
+}
 
 void SoundBank::AddSound(const std::string& name, int voices) {
     Sound* sound = new Sound();

@@ -9,7 +9,7 @@ class Sound;
 // music by integer id, effects by file name, all loaded from under one
 // folder and all released together with the bank.
 class SoundBank {
-public:
+  public:
     SoundBank();
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;

@@ -13,8 +13,7 @@ SoundDevice::~SoundDevice() {
 
 void SoundDevice::Init(platform::Window* window) {
     Application* app = Application::Instance();
-    platform::AudioOutput* output =
-        app && app->platform ? app->platform->audio.get() : nullptr;
+    platform::AudioOutput* output = app && app->platform ? app->platform->audio.get() : nullptr;
     if (!output || !output->Open()) throw Error("Could not create DirectSound");
     directSound = output;
     // The output belongs to the one main window; without it there is nothing to bind to.

@@ -8,7 +8,7 @@ class Window;
 // The program's one sound device: the platform's audio output, opened for
 // the main window, its master stage at 44100 Hz, 16-bit stereo.
 class SoundDevice {
-public:
+  public:
     SoundDevice() = default;
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
@@ -21,6 +21,6 @@ public:
     bool HasPrimaryBuffer() const { return primaryBuffer != nullptr; }
     void SetPrimaryVolume(long volume);
 
-    platform::AudioOutput* directSound = nullptr;    // the opened output; borrowed from the platform
+    platform::AudioOutput* directSound = nullptr;  // the opened output; borrowed from the platform
     platform::AudioOutput* primaryBuffer = nullptr;  // its master stage, once its stream exists
 };
