@@ -1,11 +1,122 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace platform {
 
-// The drawing device of the one window (filled in by the display layer).
-class Display {
-public:
-    virtual ~Display() = default;
+// Texel formats, numbered as the picture loaders ask for them.
+constexpr int kFormatArgb8888 = 2;
+constexpr int kFormatXrgb8888 = 3;
+constexpr int kFormatRgb565 = 4;
+constexpr int kFormatArgb1555 = 8;
+constexpr int kFormatArgb4444 = 10;
+
+// Bytes per texel of a format; 0 for a number the display does not know.
+int BytesPerTexel(int format);
+
+// Byte orders of decoded picture rows that textures are made from.
+enum class SourceLayout {
+    Bgr24,   // bytes blue, green, red
+    Bgra32,  // bytes blue, green, red, alpha
 };
+
+// Device levels; a smaller number is a more capable device.
+constexpr uint32_t kLevelAccelerated = 0xFFFFFFFBu;
+constexpr uint32_t kLevelSoftware = 0xFFFFFFFDu;
+
+// One way of drawing that the display offers and what it can do.
+struct DeviceInfo {
+    std::string name;
+    uint32_t level = kLevelSoftware;
+    bool alphaBlending = true;  // source alpha over inverse source alpha
+    bool linearFilter = true;   // linear texture filtering when scaled
+    bool modulate = true;       // a per-draw alpha that multiplies the texels' own
+};
+
+// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// The pixels a picture of size (w, h) covers with its top-left corner at
+// (x, y): corners snapped down, sizes rounded, so every renderer covers the
+// same pixels.
+PixelRect SnapTopLeft(float x, float y, float w, float h);
+// The same for a picture centred on (cx, cy).
+PixelRect SnapCentred(float cx, float cy, float w, float h);
+
+// A texture of the display with a CPU copy of its texels in its own format
+// (rows of Pitch() bytes, top row first). Writes to the copy reach the screen
+// after Upload.
+class DisplayTexture {
+  public:
+    virtual ~DisplayTexture() = default;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Format() const { return format_; }
+    int Pitch() const { return pitch_; }
+    uint8_t* Texels() { return texels_.data(); }
+    const uint8_t* Texels() const { return texels_.data(); }
+    // Sends the CPU copy to the renderer; false when it cannot.
+    virtual bool Upload() = 0;
+
+  protected:
+    int width_ = 0;
+    int height_ = 0;
+    int format_ = 0;
+    int pitch_ = 0;
+    std::vector<uint8_t> texels_;
+};
+
+// The drawing device of the one window: frames of alpha-blended sprites.
+class Display {
+  public:
+    virtual ~Display() = default;
+    // The devices that Open can be asked for, in no particular order.
+    virtual std::vector<DeviceInfo> Devices() = 0;
+    // Opens a device on the native window for a logical width x height
+    // screen; false when it cannot be opened.
+    virtual bool Open(void* nativeWindow, int device, int width, int height) = 0;
+    // Limits drawing to (0, 0, width, height).
+    virtual bool SetClip(int width, int height) = 0;
+    // Linear (or nearest) filtering for scaled and turned pictures.
+    virtual bool SetFiltering(bool linear) = 0;
+    // The size of the drawing surface.
+    virtual bool OutputSize(int& width, int& height) = 0;
+    // Gives back the device; textures still alive keep only their CPU copy.
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+
+    // A frame: BeginFrame clears to opaque black.
+    virtual bool BeginFrame() = 0;
+    virtual void EndFrame() = 0;
+    virtual bool Present() = 0;
+
+    // An empty (zeroed) texture; null when it cannot be made.
+    virtual std::unique_ptr<DisplayTexture> CreateTexture(int width, int height, int format) = 0;
+    // A texture filled from picture rows, converted to the format.
+    virtual std::unique_ptr<DisplayTexture> CreateTextureFrom(int width, int height, int format,
+                                                              const void* rows, int pitch,
+                                                              SourceLayout layout) = 0;
+
+    // Draws the source rectangle (texels; may reach outside the texture, which
+    // clips it) stretched over (x, y, w, h), alpha 0..1 multiplying the
+    // texels' own, optionally mirrored in place.
+    virtual bool Draw(DisplayTexture& texture, const PixelRect& source, float x, float y, float w,
+                      float h, float alpha, bool flipX, bool flipY) = 0;
+    // Draws the source rectangle as a w x h picture centred on (cx, cy),
+    // turned clockwise about its centre.
+    virtual bool DrawRotated(DisplayTexture& texture, const PixelRect& source, float cx, float cy,
+                             float w, float h, float alpha, double degrees) = 0;
+};
+
+// The real display: an SDL renderer on the window (accelerated when the
+// system has one, else software), logical size, vsync.
+std::unique_ptr<Display> MakeWindowDisplay();
 
 }  // namespace platform

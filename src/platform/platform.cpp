@@ -20,6 +20,7 @@ Platform MakeDesktopPlatform() {
     p.messages = std::make_unique<SdlMessageSink>();
     p.debug = std::make_unique<StderrDebugSink>();
     p.http = MakeCurlHttpClient();
+    p.display = MakeWindowDisplay();
     p.audio = MakeSdlAudioOutput();
     p.modulePath = ExecutablePath();
     return p;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/app/entry.h"
+#include "platform/display_surface.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,7 @@ std::unique_ptr<TestPlatform> MakeTestPlatform(const std::string& baseDir) {
     t->platform.messages = std::move(messages);
     t->platform.debug = std::move(debug);
     t->platform.http = std::make_unique<platform::ScriptedHttpClient>();
+    t->platform.display = platform::MakeSurfaceDisplay();
     auto audio = std::make_unique<platform::ManualAudioOutput>();
     audio->FollowClock(t->clock);  // sounds end and loops wrap with the fake time
     t->audio = audio.get();

@@ -1,14 +1,23 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
 
 namespace platform {
 class Window;
 }
 
-// The one display device of the program.
-// (Interim: draws nothing until the display layer lands.)
+// Picks the most capable device that can draw the game's sprites (alpha
+// blending, linear filtering, alpha modulation); -1 when none can.
+int ChooseDevice(const std::vector<platform::DeviceInfo>& devices);
+
+// The one display device of the program: opened once for the 800 x 600
+// screen, given back at shutdown.
 class Renderer {
-public:
+  public:
+    // Opens the platform's display; false when drawing cannot be clipped to
+    // the screen. Other failures throw Error.
     bool Init(platform::Window* window, int width, int height, int colourBits, bool windowed);
     bool Present();
     void Release();
@@ -19,4 +28,6 @@ public:
     int32_t height = 0;
     int32_t colourBits = 0;
     bool windowed = false;
+    platform::Display* display = nullptr;  // the platform's display while open
+    int device = -1;                       // the device it was opened on
 };

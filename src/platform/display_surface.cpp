@@ -1,0 +1,66 @@
+#include "platform/display_surface.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+SurfaceDisplay::SurfaceDisplay(int width, int height) : width_(width), height_(height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
+}
+
+SurfaceDisplay::~SurfaceDisplay() {
+    Close();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::vector<DeviceInfo> SurfaceDisplay::Devices() {
+    DeviceInfo d;
+    d.name = "software";
+    d.level = kLevelSoftware;
+    return {d};
+}
+
+SDL_Renderer* SurfaceDisplay::MakeRenderer(void*, int device) {
+    if (!surface_ || device != 0) return nullptr;
+    return SDL_CreateSoftwareRenderer(surface_);
+}
+
+bool SurfaceDisplay::Present() {
+    if (!SdlDisplay::Present()) return false;
+    ++frames;
+    return true;
+}
+
+void SurfaceDisplay::Flush() {
+    if (renderer_) SDL_RenderFlush(renderer_);
+}
+
+uint16_t SurfaceDisplay::Pixel(int x, int y) {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    Flush();
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    uint16_t v;
+    SDL_memcpy(&v, row + x * 2, 2);
+    return v;
+}
+
+void SurfaceDisplay::PixelRgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) {
+    uint16_t v = Pixel(x, y);
+    SDL_GetRGB(v, surface_->format, &r, &g, &b);
+}
+
+std::vector<uint8_t> SurfaceDisplay::FrameRgb() {
+    std::vector<uint8_t> out;
+    if (!surface_) return out;
+    Flush();
+    out.resize(static_cast<size_t>(width_) * height_ * 3);
+    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB565, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGB24, out.data(), width_ * 3);
+    return out;
+}
+
+std::unique_ptr<SurfaceDisplay> MakeSurfaceDisplay() {
+    return std::make_unique<SurfaceDisplay>();
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display_sdl.h"
+
+struct SDL_Surface;
+
+namespace platform {
+
+// The test display: SDL's software renderer drawing on an 800 x 600 RGB565
+// surface whose pixels can be read back.
+class SurfaceDisplay : public SdlDisplay {
+  public:
+    SurfaceDisplay(int width = 800, int height = 600);
+    ~SurfaceDisplay() override;
+
+    std::vector<DeviceInfo> Devices() override;
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The RGB565 value of one pixel of the drawn frame (0 outside it).
+    uint16_t Pixel(int x, int y);
+    // The same pixel widened to 8-bit red, green and blue.
+    void PixelRgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& b);
+    // The whole frame as rows of 8-bit red, green, blue.
+    std::vector<uint8_t> FrameRgb();
+    int frames = 0;  // frames presented
+
+    bool Present() override;
+
+  protected:
+    SDL_Renderer* MakeRenderer(void* nativeWindow, int device) override;
+
+  private:
+    void Flush();
+
+    int width_;
+    int height_;
+    SDL_Surface* surface_ = nullptr;
+};
+
+std::unique_ptr<SurfaceDisplay> MakeSurfaceDisplay();
+
+}  // namespace platform
