@@ -56,6 +56,7 @@ struct VideoReader::State {
     bool demuxerEnded = false;
     bool timestampsSeen = false;
     bool seeked = false;
+    bool awaitingKeyFrame = false;
 
     ~State() {
         sws_freeContext(scaler);
@@ -65,19 +66,37 @@ struct VideoReader::State {
         avformat_close_input(&format);
     }
 
-    int64_t IndexOf(const AVFrame* f) {
-        int64_t ts = f->best_effort_timestamp;
-        if (ts == AV_NOPTS_VALUE) return position + 1;
-        timestampsSeen = true;
+    int64_t TimeToIndex(int64_t ts) const {
         // seconds x frames per second, rounded to the nearest frame
-        int64_t index = av_rescale_rnd(ts - startTime, int64_t(timeBase.num) * rate,
-                                       int64_t(timeBase.den) * scale, AV_ROUND_NEAR_INF);
-        return std::max(index, position + 1);
+        return av_rescale_rnd(ts - startTime, int64_t(timeBase.num) * rate,
+                              int64_t(timeBase.den) * scale, AV_ROUND_NEAR_INF);
+    }
+
+    // An AVI stores decode times only. Without reordered frames they are the
+    // frames' own indices, which also tells where the file left frames out;
+    // with reordering the frames are counted.
+    int64_t IndexOf(const AVFrame* f) {
+        int64_t next = position + 1;
+        int64_t ts = f->best_effort_timestamp;
+        if (ts == AV_NOPTS_VALUE || codec->has_b_frames > 0) return next;
+        return std::max(next, TimeToIndex(ts));
+    }
+
+    // The first packet after a seek is the key frame the seek landed on:
+    // counting goes on from there.
+    void NotePacket(const AVPacket* p) {
+        int64_t ts = p->pts != AV_NOPTS_VALUE ? p->pts : p->dts;
+        if (ts == AV_NOPTS_VALUE) return;
+        timestampsSeen = true;
+        if (awaitingKeyFrame) position = TimeToIndex(ts) - 1;
+        awaitingKeyFrame = false;
     }
 
     bool Seek(uint32_t index, std::string& error) {
+        // With reordered frames a key frame's decode time is not its place in
+        // the picture sequence, so those streams count again from the start.
         int64_t target = startTime;
-        if (timestampsSeen) {
+        if (timestampsSeen && codec->has_b_frames == 0) {
             target +=
                 av_rescale(index, int64_t(timeBase.den) * scale, int64_t(timeBase.num) * rate);
         }
@@ -97,6 +116,7 @@ struct VideoReader::State {
         // Without timestamps the seek went to the start, where counting begins.
         position = -1;
         seeked = true;
+        awaitingKeyFrame = true;
         return true;
     }
 
@@ -292,6 +312,7 @@ const uint8_t* VideoReader::GetFrame(uint32_t index) {
             continue;
         }
         if (s.packet->stream_index == s.stream) {
+            s.NotePacket(s.packet);
             // A damaged packet is skipped; the next good frame stands in.
             avcodec_send_packet(s.codec, s.packet);
         }

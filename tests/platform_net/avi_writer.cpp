@@ -85,7 +85,7 @@ std::string MakeAvi(const AviSpec& spec, const PixelFn& pixel) {
     std::string movi, idx1;
     for (int f = 0; f < spec.frames; ++f) {
         std::string data;
-        for (int row = 0; row < spec.height; ++row) {
+        for (int row = 0; row < spec.height && f != spec.droppedFrame; ++row) {
             int y = spec.height - 1 - row;
             std::string line;
             for (int x = 0; x < spec.width; ++x) {

@@ -19,6 +19,7 @@ struct AviSpec {
     uint32_t scale = 1;
     int frames = 10;
     uint32_t compression = 0;  // biCompression; 0 is uncompressed
+    int droppedFrame = -1;     // this frame is an empty chunk, as capture tools write them
 };
 
 // pixel(frame, x, y) with y = 0 the top row of the picture.

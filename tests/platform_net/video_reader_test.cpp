@@ -43,6 +43,8 @@ struct Layout {
     int tolerance;  // RGB555 keeps five bits a channel
 };
 
+void PrintTo(const Layout& l, std::ostream* out) { *out << l.name; }
+
 class VideoLayouts : public testing::TestWithParam<Layout> {};
 
 // Header figures come through as written, and each frame stands upright in
@@ -149,6 +151,27 @@ TEST(VideoReader, PlaysTheWholeFramesOfACutFile) {
     for (uint32_t f = 3; f < 8; ++f) EXPECT_EQ(video.GetFrame(f), nullptr) << f;
     EXPECT_EQ(video.GetFrame(5), nullptr);
     ExpectPattern(video, video.GetFrame(1), 1, 0);
+}
+
+// A dropped frame (an empty chunk) leaves no hole: its index shows a
+// neighbouring picture, and the frames around it keep their places.
+TEST(VideoReader, StandsInForADroppedFrame) {
+    testsupport::TempDir dir;
+    AviSpec spec;
+    spec.frames = 5;
+    spec.droppedFrame = 2;
+    std::string path = dir.Write("dropped.avi", MakeAvi(spec, Pattern));
+    VideoReader video;
+    ASSERT_EQ(video.Open(path), VideoOpenResult::Ok) << video.ErrorText();
+    EXPECT_EQ(video.Length(), 5u);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ExpectPattern(video, video.GetFrame(0), 0, 0);
+        ExpectPattern(video, video.GetFrame(1), 1, 0);
+        ExpectPattern(video, video.GetFrame(2), 3, 0);
+        ExpectPattern(video, video.GetFrame(3), 3, 0);
+        ExpectPattern(video, video.GetFrame(4), 4, 0);
+    }
 }
 
 TEST(VideoReader, ClosesTwiceAndOpensAgain) {
