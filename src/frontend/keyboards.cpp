@@ -28,7 +28,9 @@ char KeyCharacter(int key) {
     return 0;
 }
 
-const char* ClickSoundName(int key) { return key < 36 ? "button03.wav" : "button01.wav"; }
+const char* ClickSoundName(int key) {
+    return key < 36 ? "button03.wav" : "button01.wav";
+}
 
 void Build(MenuButton (&keys)[kKeys], Texture* texture, int offsetX, int offsetY,
            SoundBank* sounds) {

@@ -18,12 +18,16 @@ constexpr int kButtonY = 532;
 // Where each button's pictures start on splash.png, left to right.
 constexpr int kSourceX[LanguageScreen::kButtons] = {370, 10, 280, 190, 100, 460};
 
-float ButtonX(int i) { return static_cast<float>(114 + 97 * i); }
+float ButtonX(int i) {
+    return static_cast<float>(114 + 97 * i);
+}
 
 }  // namespace
 
 // The screen's objects go with its visit; the program may end during one.
-LanguageScreen::~LanguageScreen() { FreeResources(); }
+LanguageScreen::~LanguageScreen() {
+    FreeResources();
+}
 
 const char* LanguageScreen::TextsFile(int button) {
     return button == 5 ? "content/texts/texts_ru.xml" : "content/texts/texts.xml";
@@ -50,7 +54,9 @@ void LanguageScreen::Enter() {
     }
 }
 
-void LanguageScreen::Leave() { Screen::Leave(); }
+void LanguageScreen::Leave() {
+    Screen::Leave();
+}
 
 void LanguageScreen::FreeResources() {
     delete cursor;

@@ -12,13 +12,13 @@ class Texture;
 struct LanguageButton {
     uint8_t state = 0;  // 0 normal, 1 under the mouse, 2 pressed, 3 chosen
     ImageRegion* pictures[4] = {nullptr, nullptr, nullptr, nullptr};  // one per state, owned
-    Sound* clickSound = nullptr;                                       // not owned
+    Sound* clickSound = nullptr;                                      // not owned
 };
 
 // The splash picture with six language buttons: choosing one loads the texts
 // and sets the language index for the rest of the run.
 class LanguageScreen : public Screen {
-public:
+  public:
     static constexpr int kButtons = 6;
 
     ~LanguageScreen() override;
@@ -36,7 +36,7 @@ public:
     LanguageButton languageButtons[kButtons];
     Texture* background = nullptr;
 
-private:
+  private:
     // One frame drawn outside the frame loop.
     void DrawFrame();
 };

@@ -13,7 +13,9 @@ bool PointerOn(const MenuButton& button, const Input& input) {
            my <= p->y + static_cast<float>(p->height);
 }
 
-bool PrimaryHeld(const Input& input) { return input.buttons[0] == 3 && !input.buttonHeldFromBefore[0]; }
+bool PrimaryHeld(const Input& input) {
+    return input.buttons[0] == 3 && !input.buttonHeldFromBefore[0];
+}
 
 void PlayClick(const MenuButton& button) {
     if (button.clickSound) button.clickSound->Play();

@@ -3,11 +3,11 @@
 #include "engine/app/application.h"
 #include "engine/app/input.h"
 #include "engine/app/timer.h"
-#include "engine/media/image_region.h"
 #include "engine/media/font.h"
+#include "engine/media/image_region.h"
+#include "engine/media/text_table.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
-#include "engine/media/text_table.h"
 #include "engine/score/highscore_table.h"
 #include "engine/sound/sound_bank.h"
 #include "frontend/score_registration.h"
@@ -25,8 +25,8 @@ constexpr const char* kRankingPictures[6] = {
 };
 
 constexpr const char* kTooltipFiles[6] = {
-    "menu_auf_zur_pirsch.png", "menu_schonzeit.png",  "menu_gaestebuch.png",
-    "menu_schuetzenverein.png", "menu_musik_an.png", "menu_musik_aus.png",
+    "menu_auf_zur_pirsch.png",  "menu_schonzeit.png", "menu_gaestebuch.png",
+    "menu_schuetzenverein.png", "menu_musik_an.png",  "menu_musik_aus.png",
 };
 
 constexpr const char* kResultFiles[7] = {
@@ -46,11 +46,11 @@ struct ButtonSpec {
 };
 
 constexpr ButtonSpec kButtons[MenuScreen::kMenuButtons] = {
-    {45, 66, kMenuSheet, 1, 601, 136, 320, "button01.wav"},      // start
-    {267, 24, kMenuSheet, 139, 601, 84, 140, "button03.wav"},    // quit
-    {575, 460, kMenuSheet, 224, 601, 158, 99, "button01.wav"},   // ranking list
-    {494, 12, kMenuSheet, 383, 601, 90, 114, "button01.wav"},    // credits
-    {419, 155, kMenuSheet, 631, 601, 77, 86, nullptr},           // music switch
+    {45, 66, kMenuSheet, 1, 601, 136, 320, "button01.wav"},        // start
+    {267, 24, kMenuSheet, 139, 601, 84, 140, "button03.wav"},      // quit
+    {575, 460, kMenuSheet, 224, 601, 158, 99, "button01.wav"},     // ranking list
+    {494, 12, kMenuSheet, 383, 601, 90, 114, "button01.wav"},      // credits
+    {419, 155, kMenuSheet, 631, 601, 77, 86, nullptr},             // music switch
     {651, 421, kCreditsSheet, 10, 610, 138, 169, "button02.wav"},  // back from the credits
     {652, 421, kRankingSheet, 10, 610, 138, 169, "button02.wav"},  // back from the ranking list
     {575, 77, kRankingSheet, 10, 790, 117, 67, "button02.wav"},    // register online
@@ -64,7 +64,9 @@ constexpr ButtonSpec kButtons[MenuScreen::kMenuButtons] = {
 MenuScreen::MenuScreen() : registrar(MakeScoreRegistrar()) {}
 
 // The program may end while the menu is current: nothing calls Leave then.
-MenuScreen::~MenuScreen() { FreeResources(); }
+MenuScreen::~MenuScreen() {
+    FreeResources();
+}
 
 const char* MenuScreen::RankingPictureName(int language) {
     if (language < 0 || language > 5) language = 0;
@@ -115,7 +117,8 @@ void MenuScreen::LoadResources() {
     menuButtons[kMusicSwitch].pictures[2] =
         new ImageRegion(419.0f, 155.0f, backgrounds[0], 475, 601, 77, 86);
     for (int i = 0; i < kMenuButtons; ++i)
-        menuButtons[i].clickSound = kButtons[i].sound ? soundBank->FindSound(kButtons[i].sound) : nullptr;
+        menuButtons[i].clickSound =
+            kButtons[i].sound ? soundBank->FindSound(kButtons[i].sound) : nullptr;
 
     Texture* keysPicture = textureCache->Get("keyboard_hilighted.png");
     keyboard::Build(nameKeys, keysPicture, keyboard::kNameOffsetX, keyboard::kNameOffsetY,
@@ -172,21 +175,31 @@ void MenuScreen::Leave() {
 
 int MenuScreen::Update() {
     switch (page) {
-        case kMainPage: return UpdateMainPage();
-        case kRankingPage: return UpdateRankingPage();
-        case kCreditsPage: return UpdateCreditsPage();
-        case kNameEntryPage: return UpdateNameEntryPage();
-        default: return kStay;
+        case kMainPage:
+            return UpdateMainPage();
+        case kRankingPage:
+            return UpdateRankingPage();
+        case kCreditsPage:
+            return UpdateCreditsPage();
+        case kNameEntryPage:
+            return UpdateNameEntryPage();
+        default:
+            return kStay;
     }
 }
 
 bool MenuScreen::Render() {
     switch (page) {
-        case kMainPage: return RenderMainPage();
-        case kRankingPage: return RenderRankingPage();
-        case kCreditsPage: return RenderCreditsPage();
-        case kNameEntryPage: return RenderNameEntryPage();
-        default: return true;
+        case kMainPage:
+            return RenderMainPage();
+        case kRankingPage:
+            return RenderRankingPage();
+        case kCreditsPage:
+            return RenderCreditsPage();
+        case kNameEntryPage:
+            return RenderNameEntryPage();
+        default:
+            return true;
     }
 }
 
@@ -208,7 +221,9 @@ void MenuScreen::DrawBackground() {
     picture->Draw(&whole, 0.0f, 0.0f, 1.0f, 1.0f, false, false);
 }
 
-void MenuScreen::DrawPointer() { cursor->Draw(input->cursorX, input->cursorY); }
+void MenuScreen::DrawPointer() {
+    cursor->Draw(input->cursorX, input->cursorY);
+}
 
 int MenuScreen::UpdateMainPage() {
     Application& app = *Application::Instance();
@@ -226,10 +241,18 @@ int MenuScreen::UpdateMainPage() {
         if (!held) continue;
         PlayClick(b);
         switch (i) {
-            case kStartButton: Pause(500); return kToGame;
-            case kQuitButton: Pause(500); return kQuit;
-            case kRankingButton: page = kRankingPage; break;
-            case kCreditsButton: page = kCreditsPage; break;
+            case kStartButton:
+                Pause(500);
+                return kToGame;
+            case kQuitButton:
+                Pause(500);
+                return kQuit;
+            case kRankingButton:
+                page = kRankingPage;
+                break;
+            case kCreditsButton:
+                page = kCreditsPage;
+                break;
         }
     }
 
@@ -260,10 +283,17 @@ bool MenuScreen::RenderMainPage() {
     const MenuButton& music = menuButtons[kMusicSwitch];
     const float mx = music.pictures[0]->x, my = music.pictures[0]->y;
     switch (music.state) {
-        case 1: music.pictures[1]->Draw(mx, my, 1.0f); break;
-        case 2: music.pictures[0]->Draw(mx, my, 1.0f); break;
-        case 3: music.pictures[2]->Draw(mx, my, 1.0f); break;
-        default: break;
+        case 1:
+            music.pictures[1]->Draw(mx, my, 1.0f);
+            break;
+        case 2:
+            music.pictures[0]->Draw(mx, my, 1.0f);
+            break;
+        case 3:
+            music.pictures[2]->Draw(mx, my, 1.0f);
+            break;
+        default:
+            break;
     }
     DrawPointer();
 

@@ -17,7 +17,7 @@ class ScoreRegistrar;
 // and page 3, which is the name entry after a qualifying game or the online
 // registration form.
 class MenuScreen : public Screen {
-public:
+  public:
     // Pages.
     static constexpr int kMainPage = 0;
     static constexpr int kRankingPage = 1;
@@ -91,7 +91,7 @@ public:
     // Who answers a registration; replaced by tests.
     std::unique_ptr<ScoreRegistrar> registrar;
 
-private:
+  private:
     // The wait that ends each page's Update: while the primary button is
     // held, poll without drawing until it changes, so a click acts once.
     void WaitForRelease();

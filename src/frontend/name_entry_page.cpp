@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/app/input.h"
-#include "engine/media/image_region.h"
 #include "engine/media/font.h"
+#include "engine/media/image_region.h"
 #include "engine/score/highscore_table.h"
 #include "frontend/menu_screen.h"
 #include "platform/input_source.h"

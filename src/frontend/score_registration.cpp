@@ -13,7 +13,7 @@
 namespace {
 
 class OfflineRegistrar : public ScoreRegistrar {
-public:
+  public:
     int Register(const ScoreRequest&) override { return kRegistrationNoConnection; }
 };
 
@@ -22,7 +22,9 @@ constexpr int32_t kResultShowMs = 4000;
 
 }  // namespace
 
-std::unique_ptr<ScoreRegistrar> MakeScoreRegistrar() { return std::make_unique<OfflineRegistrar>(); }
+std::unique_ptr<ScoreRegistrar> MakeScoreRegistrar() {
+    return std::make_unique<OfflineRegistrar>();
+}
 
 int MenuScreen::RegisterScoreOnline() {
     ScoreRequest request;

@@ -18,7 +18,7 @@ constexpr int kRegistrationNoConnection = 5;
 // Sends one registration to the score server and answers its result code,
 // 0 (registered) to 6.
 class ScoreRegistrar {
-public:
+  public:
     virtual ~ScoreRegistrar() = default;
     virtual int Register(const ScoreRequest& request) = 0;
 };

@@ -17,7 +17,10 @@ void FrontEnd::SetUp() {
     }
     test_ = testsupport::MakeTestPlatform(dir_.Path());
     // Time moves on with every poll, as in a running program.
-    test_->input->beforeRead = [this]() { test_->clock->AdvanceMs(16.0); };
+    test_->input->beforeRead = [this]() {
+        test_->clock->AdvanceMs(16.0);
+        if (beforePoll) beforePoll();
+    };
     if (test_->platform.start) {
         ASSERT_TRUE(test_->platform.start());
     }
@@ -36,8 +39,12 @@ platform::SurfaceDisplay& FrontEnd::Display() {
     return *static_cast<platform::SurfaceDisplay*>(test_->platform.display.get());
 }
 
-LanguageScreen& FrontEnd::Language() { return *static_cast<LanguageScreen*>(app_.languageScreen); }
-MenuScreen& FrontEnd::Menu() { return *static_cast<MenuScreen*>(app_.menuScreen); }
+LanguageScreen& FrontEnd::Language() {
+    return *static_cast<LanguageScreen*>(app_.languageScreen);
+}
+MenuScreen& FrontEnd::Menu() {
+    return *static_cast<MenuScreen*>(app_.menuScreen);
+}
 
 void FrontEnd::EnterScreen(Screen* screen) {
     if (app_.currentScreen && app_.currentScreen->soundBank) app_.currentScreen->Leave();
@@ -87,9 +94,13 @@ int FrontEnd::Plays(const std::string& sound) const {
     return n;
 }
 
-int FrontEnd::Presented() { return Display().frames; }
+int FrontEnd::Presented() {
+    return Display().frames;
+}
 
-uint16_t FrontEnd::ScreenPixel(int x, int y) { return Display().Pixel(x, y); }
+uint16_t FrontEnd::ScreenPixel(int x, int y) {
+    return Display().Pixel(x, y);
+}
 
 namespace {
 void TexelRgba(const Texture& t, int x, int y, int& r, int& g, int& b, int& a) {
@@ -209,22 +220,24 @@ void Driver::Feed() {
             script.Push({});
             return;
         }
+        // The last snapshots of a click or a key go in together, so that a
+        // step that ends the program still counts as done.
         platform::InputSnapshot snap;
         if (s.kind == Step::kClick) {
             snap.Move(s.x - app.input->cursorX, s.y - app.input->cursorY);
-            if (phase_ == 1 || phase_ == 2) snap.Button(0);
-            if (++phase_ == 4) {
+            if (phase_ > 0) snap.Button(0);
+            script.Push(snap);
+            if (++phase_ == 3) {
+                script.Push({});
                 phase_ = 0;
                 ++next_;
             }
         } else {
-            if (phase_ == 0) snap.Key(s.code);
-            if (++phase_ == 2) {
-                phase_ = 0;
-                ++next_;
-            }
+            snap.Key(s.code);
+            script.Push(snap);
+            script.Push({});
+            ++next_;
         }
-        script.Push(snap);
         return;
     }
 }

@@ -27,7 +27,7 @@ namespace frontendtest {
 // initialised but not run: a test enters a screen itself and drives its
 // frames one poll at a time.
 class FrontEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -69,6 +69,9 @@ protected:
     // The screen shows picture t's texel (tx, ty) at (x, y).
     ::testing::AssertionResult Shows(const Texture& t, int tx, int ty, int x, int y);
 
+    // Runs before every poll, also inside a screen's own waiting loops.
+    std::function<void()> beforePoll;
+
     testsupport::TempDir dir_;
     std::unique_ptr<testsupport::TestPlatform> test_;
     Application app_;
@@ -82,7 +85,7 @@ bool Near565(uint16_t a, uint16_t b);
 // Drives a whole-program scenario: each poll feeds the next snapshot of a
 // list of steps, computed from where the program is at that moment.
 class Driver {
-public:
+  public:
     explicit Driver(testsupport::Scenario& scenario);
 
     // Moves to (x, y), presses, holds, releases.
@@ -96,7 +99,7 @@ public:
 
     bool Finished() const { return next_ >= steps_.size(); }
 
-private:
+  private:
     struct Step {
         enum Kind { kClick, kKey, kUntil, kDo } kind = kClick;
         int x = 0, y = 0, code = 0;

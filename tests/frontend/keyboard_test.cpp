@@ -48,8 +48,8 @@ TEST(Keyboard, OnlyTheDigitsTwoAndThreeShareAnEdge) {
     for (int a = 0; a < keyboard::kKeys; ++a) {
         for (int b = a + 1; b < keyboard::kKeys; ++b) {
             keyboard::KeyRect p = keyboard::SourceRect(a), q = keyboard::SourceRect(b);
-            bool overlap = p.x <= q.x + q.width && q.x <= p.x + p.width &&
-                           p.y <= q.y + q.height && q.y <= p.y + p.height;
+            bool overlap = p.x <= q.x + q.width && q.x <= p.x + p.width && p.y <= q.y + q.height &&
+                           q.y <= p.y + p.height;
             if (overlap) {
                 ++shared;
                 EXPECT_EQ(a, 1);

@@ -1,10 +1,11 @@
+#include "frontend/language_screen.h"
+
 #include <filesystem>
 
 #include "engine/media/image_region.h"
 #include "engine/media/text_table.h"
 #include "engine/media/texture.h"
 #include "front_end_fixture.h"
-#include "frontend/language_screen.h"
 
 namespace fs = std::filesystem;
 using frontendtest::FrontEnd;
@@ -12,7 +13,7 @@ using frontendtest::FrontEnd;
 namespace {
 
 class LanguageScreenTest : public FrontEnd {
-protected:
+  protected:
     void SetUp() override {
         FrontEnd::SetUp();
         if (IsSkipped()) return;
@@ -27,8 +28,9 @@ protected:
     // Texts files of our own, so that the loaded one can be told apart.
     void WriteOwnTexts() {
         fs::remove(fs::path(dir_.Path()) / "content/texts");
-        const char* take = "<text><take id=\"1\"><ge>%s</ge><en>%s</en><fr>%s</fr><sp>%s</sp>"
-                           "<it>%s</it><ru>%s</ru></take></text>";
+        const char* take =
+            "<text><take id=\"1\"><ge>%s</ge><en>%s</en><fr>%s</fr><sp>%s</sp>"
+            "<it>%s</it><ru>%s</ru></take></text>";
         auto texts = [&](const std::string& w) {
             std::string s = take;
             for (size_t at; (at = s.find("%s")) != std::string::npos;) s.replace(at, 2, w);
@@ -45,8 +47,8 @@ struct Hover {
 
 TEST_F(LanguageScreenTest, ButtonsIncludeTheirEdgesAndNothingBetweenThem) {
     const Hover cases[] = {
-        {114, 532, 0}, {201, 560, 0}, {202, 560, -1}, {210, 560, -1}, {211, 560, 1},
-        {250, 531, -1}, {250, 590, 1}, {250, 591, -1}, {686, 590, 5}, {687, 560, -1},
+        {114, 532, 0},  {201, 560, 0}, {202, 560, -1}, {210, 560, -1}, {211, 560, 1},
+        {250, 531, -1}, {250, 590, 1}, {250, 591, -1}, {686, 590, 5},  {687, 560, -1},
     };
     for (const Hover& c : cases) {
         EXPECT_EQ(Frame(At(c.x, c.y)), kStay);

@@ -1,3 +1,5 @@
+#include "frontend/menu_screen.h"
+
 #include "engine/app/timer.h"
 #include "engine/media/image_region.h"
 #include "engine/media/text_table.h"
@@ -7,14 +9,13 @@
 #include "engine/sound/music_slots.h"
 #include "engine/sound/sound_bank.h"
 #include "front_end_fixture.h"
-#include "frontend/menu_screen.h"
 
 using frontendtest::FrontEnd;
 
 namespace {
 
 class MenuTest : public FrontEnd {
-protected:
+  protected:
     HighscoreTable& Scores() { return *App().highscores; }
     // Ten entries 1000, 900, ... 100.
     void FillTable() {
@@ -45,7 +46,7 @@ struct FirstPage {
 TEST_F(MenuTest, FirstPageFollowsTheLastGame) {
     FillTable();
     const FirstPage cases[] = {
-        {-1, MenuScreen::kMainPage},      {0, MenuScreen::kRankingPage},
+        {-1, MenuScreen::kMainPage},       {0, MenuScreen::kRankingPage},
         {150, MenuScreen::kNameEntryPage}, {100, MenuScreen::kNameEntryPage},
         {99, MenuScreen::kRankingPage},
     };
@@ -79,7 +80,8 @@ struct Leaving {
 };
 
 TEST_F(MenuTest, StartAndQuitPlayTheirSoundAndWaitHalfASecondUndrawn) {
-    const Leaving cases[] = {{100, 200, kToGame, "button01.wav"}, {300, 100, kQuit, "button03.wav"}};
+    const Leaving cases[] = {{100, 200, kToGame, "button01.wav"},
+                             {300, 100, kQuit, "button03.wav"}};
     for (const Leaving& c : cases) {
         EnterMenu();
         Frame(At(c.x, c.y));
@@ -205,8 +207,8 @@ struct LanguagePictures {
 };
 
 TEST_F(MenuTest, TheLanguageChoosesTheRankingPictureAndTheTooltipRow) {
-    const LanguagePictures cases[] = {{3, "rangliste_it.png"}, {4, "rangliste_sp.png"},
-                                      {0, "rangliste_de.png"}};
+    const LanguagePictures cases[] = {
+        {3, "rangliste_it.png"}, {4, "rangliste_sp.png"}, {0, "rangliste_de.png"}};
     for (const LanguagePictures& c : cases) {
         App().textTable->language = c.language;
         EnterMenu();
@@ -215,9 +217,8 @@ TEST_F(MenuTest, TheLanguageChoosesTheRankingPictureAndTheTooltipRow) {
         Frame(At(100, 200));  // on the start button
         const Texture& tip = *Menu().tooltips[0];
         int ox, oy;
-        ASSERT_TRUE(
-            FindContrast(tip, 0, 42 * c.language, tip, 0, 42 * ((c.language + 1) % 6), 256, 42,
-                         110, 210, ox, oy));
+        ASSERT_TRUE(FindContrast(tip, 0, 42 * c.language, tip, 0, 42 * ((c.language + 1) % 6), 256,
+                                 42, 110, 210, ox, oy));
         EXPECT_TRUE(Shows(tip, ox, 42 * c.language + oy, 110 + ox, 210 + oy));
     }
 }

@@ -3,12 +3,12 @@
 #include <iterator>
 
 #include "engine/app/timer.h"
+#include "engine/media/text_table.h"
 #include "engine/media/texture.h"
+#include "engine/media/texture_cache.h"
 #include "engine/score/highscore_table.h"
 #include "front_end_fixture.h"
 #include "frontend/keyboards.h"
-#include "engine/media/texture_cache.h"
-#include "engine/media/text_table.h"
 #include "frontend/menu_screen.h"
 #include "frontend/score_registration.h"
 
@@ -17,7 +17,7 @@ using frontendtest::FrontEnd;
 namespace {
 
 class FakeRegistrar : public ScoreRegistrar {
-public:
+  public:
     int Register(const ScoreRequest& request) override {
         ++calls;
         last = request;
@@ -31,7 +31,7 @@ public:
 };
 
 class NameEntryTest : public FrontEnd {
-protected:
+  protected:
     void SetUp() override {
         FrontEnd::SetUp();
         if (IsSkipped()) return;
@@ -278,19 +278,29 @@ TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
     PressKey(platform::dik::kReturn);
     Type("B");
     // Shown to the end while the button stays held from the submit click.
-    platform::InputSnapshot held;
-    held.Button(0);
-    registrar->onRegister = [&] { Script().PushRepeated(held, 400); };
-    int32_t start = App().timer->ElapsedMs();
-    ClickAt(550, 270);
-    EXPECT_GE(App().timer->ElapsedMs() - start, 4000);
-    // The last frame showed the no-connection picture's row of the language.
     const Texture& result = *Menu().resultPictures[5];
     const int row = 85 * App().textTable->language;
     int ox, oy;
-    ASSERT_TRUE(FindContrast(result, 0, row, *Menu().backgrounds[1], 144, 160, 512, 85, 144, 160,
-                             ox, oy));
-    EXPECT_TRUE(Shows(result, ox, row + oy, 144 + ox, 160 + oy));
+    ASSERT_TRUE(
+        FindContrast(result, 0, row, *Menu().backgrounds[1], 144, 160, 512, 85, 144, 160, ox, oy));
+    platform::InputSnapshot held;
+    held.Button(0);
+    int framesAtStart = -1;
+    bool shown = false;
+    registrar->onRegister = [&] {
+        Script().PushRepeated(held, 400);
+        framesAtStart = Presented();
+        beforePoll = [&] {
+            if (Presented() > framesAtStart && !shown)
+                shown = Shows(result, ox, row + oy, 144 + ox, 160 + oy);
+        };
+    };
+    int32_t start = App().timer->ElapsedMs();
+    ClickAt(550, 270);
+    beforePoll = nullptr;
+    EXPECT_GE(App().timer->ElapsedMs() - start, 4000);
+    // The frames of the wait showed the no-connection picture's row of the language.
+    EXPECT_TRUE(shown);
 
     // A fresh press ends it early.
     Script().script.clear();

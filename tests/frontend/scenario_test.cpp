@@ -15,7 +15,7 @@ using frontendtest::Driver;
 // Stands in for a whole game: it ends at once with a score, as the game
 // screen does when its clock runs out.
 class ScoringGame : public GameScreenBase {
-public:
+  public:
     explicit ScoringGame(int score) : score_(score) {}
     void Enter() override { BeginEnter(); }
     void Leave() override { Screen::Leave(); }
@@ -29,18 +29,18 @@ public:
     void FreeResources() override {}
     int games = 0;
 
-private:
+  private:
     int score_;
 };
 
 class ScoringScreens : public ProgramScreens {
-public:
+  public:
     GameScreenBase* MakeGameScreen() override { return game = new ScoringGame(4321); }
     ScoringGame* game = nullptr;
 };
 
 class ProgramRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!testsupport::LinkGeneratedContent(dir.Path())) GTEST_SKIP() << "no generated content";
         scenario = std::make_unique<testsupport::Scenario>(dir.Path());
@@ -104,14 +104,14 @@ TEST_F(ProgramRun, FromTheLanguageChoiceThroughAGameToTheSavedNameAndOut) {
 
 TEST_F(ProgramRun, AGameLeftWithoutPointsReturnsToTheRankingList) {
     class Abandoned : public ProgramScreens {
-    public:
-        GameScreenBase* MakeGameScreen() override { return new ScoringGame(0); }
+      public:
+        GameScreenBase* MakeGameScreen() override { return game = new ScoringGame(0); }
+        ScoringGame* game = nullptr;
     } screens;
     bool sawRanking = false;
     driver->Click(150, 560)
         .Until(OnPage(MenuScreen::kMainPage))
         .Click(100, 200)
-        .Until([](Application& app) { return app.currentScreen == app.gameScreen; })
         .Until(OnPage(MenuScreen::kRankingPage))
         .Do([&](Application&) { sawRanking = true; })
         .Click(700, 500)
@@ -120,6 +120,7 @@ TEST_F(ProgramRun, AGameLeftWithoutPointsReturnsToTheRankingList) {
     EXPECT_EQ(scenario->Run(screens), 0);
     EXPECT_FALSE(scenario->HitPollLimit());
     EXPECT_TRUE(sawRanking);
+    EXPECT_EQ(screens.game->games, 1);
 }
 
 class EachLanguage : public ProgramRun, public ::testing::WithParamInterface<int> {};
