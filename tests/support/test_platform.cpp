@@ -66,7 +66,9 @@ std::unique_ptr<TestPlatform> MakeTestPlatform(const std::string& baseDir) {
     t->platform.input = std::move(input);
     t->platform.messages = std::move(messages);
     t->platform.debug = std::move(debug);
-    t->platform.http = std::make_unique<platform::ScriptedHttpClient>();
+    auto http = std::make_unique<platform::ScriptedHttpClient>();
+    t->http = http.get();
+    t->platform.http = std::move(http);
     t->platform.display = platform::MakeSurfaceDisplay();
     auto audio = std::make_unique<platform::ManualAudioOutput>();
     audio->FollowClock(t->clock);  // sounds end and loops wrap with the fake time

@@ -40,6 +40,7 @@ struct TestPlatform {
     platform::ScriptedInputSource* input = nullptr;
     platform::RecordingMessageSink* messages = nullptr;
     platform::RecordingDebugSink* debug = nullptr;
+    platform::ScriptedHttpClient* http = nullptr;   // records requests, answers from a script
     platform::ManualAudioOutput* audio = nullptr;  // the mixer; its log records every voice call
 };
 
