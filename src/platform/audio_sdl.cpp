@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/audio.h"
 
@@ -17,7 +18,7 @@ class SdlAudioOutput : public AudioOutput {
         if (subsystem_) return true;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             // No usable driver at all: try the silent one before giving up.
-            if (!StartSilentDriver()) return false;
+            if (!StartSilentDriver(SDL_GetError())) return false;
         }
         subsystem_ = true;
         return true;
@@ -30,10 +31,10 @@ class SdlAudioOutput : public AudioOutput {
         // A machine without a sound card (or with its device taken) still
         // plays: the silent driver consumes the mix in real time, so sounds
         // end and loops wrap as they would on a card.
-        std::fprintf(stderr, "No audio device (%s); running without sound.\n", SDL_GetError());
+        std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
-        if (!StartSilentDriver()) return false;
+        if (!StartSilentDriver(why)) return false;
         subsystem_ = true;
         return OpenDevice();
     }
@@ -72,7 +73,8 @@ class SdlAudioOutput : public AudioOutput {
         static_cast<SdlAudioOutput*>(self)->Mix(reinterpret_cast<int16_t*>(stream), len / 4);
     }
 
-    bool StartSilentDriver() {
+    bool StartSilentDriver(const std::string& why) {
+        std::fprintf(stderr, "No audio device (%s); running without sound.\n", why.c_str());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }

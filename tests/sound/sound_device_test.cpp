@@ -1,6 +1,7 @@
 // Opening the sound device, step by step, and its master stage.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/app/error.h"
@@ -81,6 +82,22 @@ TEST(SoundDeviceTest, PrimaryPlayingPausesTheOutputAndTheDeviceClosesIt) {
         audio->ReleaseVoice(v);
     }
     EXPECT_FALSE(audio->opened);
+}
+
+TEST(SoundDeviceTest, WithoutAUsableAudioDriverTheGameRunsSilently) {
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = old ? old : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    platform::Platform p;
+    p.audio = platform::MakeSdlAudioOutput();
+    platform::FakeWindow window;
+    window.Create("t");
+    EXPECT_EQ(InitError(p, &window), "");
+    if (old) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 }  // namespace
