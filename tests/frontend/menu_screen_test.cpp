@@ -234,6 +234,23 @@ TEST_F(MenuTest, TheMainPageShowsTheHighlightUnderThePointerOnly) {
     EXPECT_TRUE(Shows(menu, 267 + ox, 24 + oy, 267 + ox, 24 + oy));
 }
 
+TEST_F(MenuTest, EachPageShowsItsOwnPicture) {
+    FillTable();
+    EnterMenu(150);  // a qualifying score: the name entry first
+    const int pages[] = {MenuScreen::kNameEntryPage, MenuScreen::kRankingPage,
+                         MenuScreen::kCreditsPage, MenuScreen::kMainPage};
+    for (int page : pages) {
+        Menu().page = page;
+        Frame(At(400, 580));
+        const Texture& own = *Menu().backgrounds[page];
+        const Texture& other = *Menu().backgrounds[(page + 1) % 4];
+        int ox, oy;
+        // Above the name, the table rows and the buttons' highlights.
+        ASSERT_TRUE(FindContrast(own, 0, 0, other, 0, 0, 800, 150, 0, 0, ox, oy));
+        EXPECT_TRUE(Shows(own, ox, oy, ox, oy)) << "page " << page;
+    }
+}
+
 TEST_F(MenuTest, TheRankingListPrintsEachEntryInItsRow) {
     FillTable();
     Scores().entries[1].name = "";

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/app/timer.h"
+#include "engine/media/font.h"
 #include "engine/media/text_table.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
@@ -227,6 +229,36 @@ TEST_F(NameEntryTest, TheFormTakesTheLoginThenThePassword) {
     PressKey(platform::dik::kBackspace);
     EXPECT_EQ(Menu().password, "AB");
     EXPECT_EQ(Menu().login, "PLAYER_1");
+}
+
+TEST_F(NameEntryTest, TheFormShowsItsPanelKeyboardAndAStarPerPasswordCharacter) {
+    OpenForm();
+    Type("AB");
+    PressKey(platform::dik::kReturn);
+    Type("XYZ");
+    Frame(At(400, 590));
+    const Texture& ranking = *Menu().backgrounds[1];
+    const Texture& board = *Menu().textureCache->Get("keyboard_main.png");
+    int ox, oy;
+    ASSERT_TRUE(FindContrast(board, 1, 0, ranking, 117, 340, 566, 225, 117, 340, ox, oy));
+    EXPECT_TRUE(Shows(board, 1 + ox, oy, 117 + ox, 340 + oy));
+    // The panel is cut from the ranking picture itself, and the page behind it too.
+    EXPECT_TRUE(Shows(ranking, 160 + 5, 610 + 5, 160 + 5, 20 + 5));
+    EXPECT_TRUE(Shows(ranking, 40, 300, 40, 300));
+
+    // The password line ends where three stars and the caret end.
+    int right = -1;
+    for (int x = 160; x < 640; ++x)
+        for (int y = 176; y < 215; ++y)
+            if (!frontendtest::Near565(ScreenPixel(x, y),
+                                       TexelAs565(ranking, 160 + (x - 160), 610 + (y - 20))))
+                right = std::max(right, x);
+    std::string three = "***";
+    three += MenuScreen::kCaret;
+    std::string two = "**";
+    two += MenuScreen::kCaret;
+    EXPECT_LE(right, 192 + Menu().font->Measure(three.c_str(), 1.5f) + 1);
+    EXPECT_GT(right, 192 + Menu().font->Measure(two.c_str(), 1.5f));
 }
 
 TEST_F(NameEntryTest, KeyThirtyEightSendsEvenAnEmptyPassword) {
