@@ -38,14 +38,14 @@ constexpr const char* kResultFiles[7] = {
 // The page pictures the buttons are cut from.
 enum Sheet { kMenuSheet, kCreditsSheet, kRankingSheet, kEntrySheet };
 
-struct ButtonSpec {
+struct ButtonLayout {
     int x, y;
     Sheet sheet;
     int srcX, srcY, width, height;
     const char* sound;  // null: no click sound
 };
 
-constexpr ButtonSpec kButtons[MenuScreen::kMenuButtons] = {
+constexpr ButtonLayout kButtons[MenuScreen::kMenuButtons] = {
     {45, 66, kMenuSheet, 1, 601, 136, 320, "button01.wav"},        // start
     {267, 24, kMenuSheet, 139, 601, 84, 140, "button03.wav"},      // quit
     {575, 460, kMenuSheet, 224, 601, 158, 99, "button01.wav"},     // ranking list
@@ -106,7 +106,7 @@ void MenuScreen::LoadResources() {
 
     Texture* sheets[4] = {backgrounds[0], backgrounds[2], backgrounds[1], backgrounds[3]};
     for (int i = 0; i < kMenuButtons; ++i) {
-        const ButtonSpec& b = kButtons[i];
+        const ButtonLayout& b = kButtons[i];
         menuButtons[i].pictures[0] =
             new ImageRegion(static_cast<float>(b.x), static_cast<float>(b.y), sheets[b.sheet],
                             b.srcX, b.srcY, b.width, b.height);
