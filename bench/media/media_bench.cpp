@@ -106,8 +106,9 @@ void BM_DecodeWithLibpngAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeWithLibpngAlone)->Unit(benchmark::kMillisecond);
 
-// One frame: three full-screen layers and 550 sprites of 64 x 64.
-enum Kind { kPlain, kFaded, kTurned, kScaled, kMirrored };
+// One frame: an opaque back layer, two layers with transparent parts and
+// 550 sprites of 64 x 64, all but the back layer in the format measured.
+enum Kind { kPlain, kFaded, kTurned, kScaled, kMirrored, kLayersOnly };
 
 void BM_Frame(benchmark::State& state) {
     World& w = TheWorld();
@@ -115,6 +116,7 @@ void BM_Frame(benchmark::State& state) {
     Kind kind = static_cast<Kind>(state.range(1));
     TextureCache cache;
     cache.folder = w.dir.Path() + "/gfx/";
+    Texture* back = cache.Load("sheet1.png", kFormatR5G6B5);
     Texture* layer = cache.Load("sheet0.png", format);
     Texture* sprites = cache.Load("sprite0.png", format);
     Rect screen{0, 0, 800, 600};
@@ -133,8 +135,10 @@ void BM_Frame(benchmark::State& state) {
     }
     for (auto _ : state) {
         w.renderer.BeginScene();
-        for (int l = 0; l < 3; ++l) layer->Draw(&screen, 0, 0, 1.0f, 1.0f, false, false);
+        back->Draw(&screen, 0, 0, 1.0f, 1.0f, false, false);
+        for (int l = 0; l < 2; ++l) layer->Draw(&screen, 0, 0, 1.0f, 1.0f, false, false);
         for (const Sprite& s : list) {
+            if (kind == kLayersOnly) break;
             switch (kind) {
                 case kPlain:
                     sprites->Draw(&s.source, s.x, s.y, 1.0f, 1.0f, false, false);
@@ -151,6 +155,8 @@ void BM_Frame(benchmark::State& state) {
                 case kMirrored:
                     sprites->Draw(&s.source, s.x, s.y, 1.0f, 1.0f, true, false);
                     break;
+                case kLayersOnly:
+                    break;
             }
         }
         w.renderer.EndScene();
@@ -160,7 +166,8 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)
     ->ArgNames({"format", "kind"})
-    ->ArgsProduct({{kFormatA8R8G8B8, kFormatR5G6B5, kFormatA1R5G5B5, kFormatA4R4G4B4}, {kPlain}})
+    ->ArgsProduct({{kFormatA8R8G8B8, kFormatR5G6B5, kFormatA1R5G5B5, kFormatA4R4G4B4},
+                   {kPlain, kLayersOnly}})
     ->ArgsProduct({{kFormatA4R4G4B4}, {kFaded, kTurned, kScaled, kMirrored}})
     ->Unit(benchmark::kMillisecond);
 
@@ -173,6 +180,8 @@ int main(int argc, char** argv) {
     if (loadMs > 0 && decodeMs > 0)
         std::printf("\n%zu pictures: load %.1f ms, libpng alone %.1f ms, ratio %.2f\n",
                     TheWorld().names.size(), loadMs, decodeMs, loadMs / decodeMs);
-    std::printf("kinds: 0 plain, 1 alpha 0.6, 2 turned 1 degree, 3 scaled 1.25, 4 mirrored\n");
+    std::printf(
+        "kinds: 0 plain, 1 alpha 0.6, 2 turned 1 degree, 3 scaled 1.25, 4 mirrored, 5 layers "
+        "only\n");
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -44,6 +45,45 @@ Uint32 SdlFormat(int format) {
 
 bool IsOpaqueFormat(int format) {
     return format == kFormatXrgb8888 || format == kFormatRgb565;
+}
+
+// Cuts a scaled picture's span on one axis down to what lies on the screen
+// (0 .. view), with the source span that maps onto it. SDL's software
+// renderer scales a picture that crosses the screen's edge into a scratch
+// surface of its full size, which for a huge picture is a huge allocation.
+// The cut follows whole source texels, so the visible part keeps its scale.
+void ClipAxis(int& s0, int& sl, int& d0, int& dl, int view, bool flip) {
+    int64_t start = d0, end = static_cast<int64_t>(d0) + dl;
+    int64_t v0 = std::max<int64_t>(start, 0), v1 = std::min<int64_t>(end, view);
+    if (v0 == start && v1 == end) return;
+    double k = static_cast<double>(dl) / sl;  // screen pixels per texel
+    double a = static_cast<double>(v0 - start), b = static_cast<double>(v1 - start);
+    if (flip) {
+        double fa = dl - b;
+        b = dl - a;
+        a = fa;
+    }
+    int64_t t0 = std::clamp<int64_t>(static_cast<int64_t>(std::floor(a / k)), 0, sl);
+    int64_t t1 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(b / k)), t0, sl);
+    int64_t n0 = std::llround(static_cast<double>(t0) * k);
+    int64_t n1 = std::llround(static_cast<double>(t1) * k);
+    int64_t nd0 = flip ? end - n1 : start + n0;
+    int64_t nd1 = flip ? end - n0 : start + n1;
+    // A single texel can still cover far more than the screen: then the cut
+    // is exact on the screen instead.
+    if (nd1 - nd0 > 2ll * view + 2) {
+        nd0 = v0;
+        nd1 = v1;
+    }
+    s0 += static_cast<int>(t0);
+    sl = static_cast<int>(t1 - t0);
+    d0 = static_cast<int>(nd0);
+    dl = static_cast<int>(nd1 - nd0);
+}
+
+bool OffScreen(const SDL_Rect& r, int viewWidth, int viewHeight) {
+    return r.x >= viewWidth || r.y >= viewHeight || static_cast<int64_t>(r.x) + r.w <= 0 ||
+           static_cast<int64_t>(r.y) + r.h <= 0;
 }
 
 }  // namespace
@@ -155,6 +195,8 @@ bool SdlDisplay::Open(void* nativeWindow, int device, int width, int height) {
         Close();
         return false;
     }
+    viewWidth_ = width;
+    viewHeight_ = height;
     return true;
 }
 
@@ -267,6 +309,12 @@ bool SdlDisplay::Draw(DisplayTexture& texture, const PixelRect& source, float x,
     SDL_Rect src{source.x, source.y, source.w, source.h};
     SDL_Rect dst{d.x, d.y, d.w, d.h};
     if (dst.w == 0 || dst.h == 0 || src.w <= 0 || src.h <= 0) return true;
+    if (OffScreen(dst, viewWidth_, viewHeight_)) return true;
+    if (dst.w != src.w || dst.h != src.h) {
+        ClipAxis(src.x, src.w, dst.x, dst.w, viewWidth_, flipX);
+        ClipAxis(src.y, src.h, dst.y, dst.h, viewHeight_, flipY);
+        if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
+    }
     if (!flipX && !flipY) return SDL_RenderCopy(renderer_, t->Native(), &src, &dst) == 0;
     int flags = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     return SDL_RenderCopyEx(renderer_, t->Native(), &src, &dst, 0.0, nullptr,
@@ -282,6 +330,13 @@ bool SdlDisplay::DrawRotated(DisplayTexture& texture, const PixelRect& source, f
     SDL_Rect src{source.x, source.y, source.w, source.h};
     SDL_Rect dst{d.x, d.y, d.w, d.h};
     if (dst.w == 0 || dst.h == 0 || src.w <= 0 || src.h <= 0) return true;
+    // Turned, the picture reaches at most half its diagonal from its centre.
+    int reach = std::max(dst.w, dst.h) / 2 + 1;
+    SDL_Rect extent{dst.x - reach, dst.y - reach, dst.w + 2 * reach, dst.h + 2 * reach};
+    if (OffScreen(extent, viewWidth_, viewHeight_)) return true;
+    // Turning works on a scratch copy of the picture's full size: refuse sizes
+    // no screen needs.
+    if (dst.w > 2 * viewWidth_ + 2 || dst.h > 2 * viewHeight_ + 2) return false;
     if (degrees == 0.0) return SDL_RenderCopy(renderer_, t->Native(), &src, &dst) == 0;
     if (!std::isfinite(degrees)) return false;
     return SDL_RenderCopyEx(renderer_, t->Native(), &src, &dst, degrees, nullptr, SDL_FLIP_NONE) ==

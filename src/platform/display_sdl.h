@@ -70,6 +70,8 @@ class SdlDisplay : public Display {
     std::unique_ptr<SdlDisplayTexture> NewTexture(int width, int height, int format);
 
     bool linear_ = true;
+    int viewWidth_ = 0;  // the logical screen
+    int viewHeight_ = 0;
     std::set<SdlDisplayTexture*> textures_;
 };
 

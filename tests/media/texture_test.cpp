@@ -211,3 +211,44 @@ TEST(Texture, KeepsThePictureSizeAndOutlivesTheDisplay) {
     EXPECT_FALSE(t.Draw(nullptr, 0, 0, 1.0f, 1.0f, false, false));
     EXPECT_EQ(Texel(t, 0, 0), 0xF800u);
 }
+
+TEST(Texture, ScaledPicturesCrossingTheScreenEdgeKeepTheirPlace) {
+    MediaEnv env;
+    Texture t;
+    t.LoadFromFile(env.Write("q.png", Quadrants(40, 40)), kFormatA8R8G8B8);
+    // 80 x 80 from (-40, -40): only the white quadrant shows, at 0 .. 39.
+    ASSERT_TRUE(t.Draw(nullptr, -40, -40, 2.0f, 1.0f, false, false));
+    MediaEnv::Box b = env.Drawn();
+    EXPECT_EQ(std::make_tuple(b.x0, b.y0, b.x1, b.y1), std::make_tuple(0, 0, 39, 39));
+    EXPECT_EQ(env.At(1, 1), kWhite565);
+    EXPECT_EQ(env.At(38, 38), kWhite565);
+    // Mirrored at the right edge: the picture's right (green) side shows first.
+    env.Clear();
+    ASSERT_TRUE(t.Draw(nullptr, 780, 0, 2.0f, 1.0f, true, false));
+    b = env.Drawn();
+    EXPECT_EQ(std::make_tuple(b.x0, b.y0, b.x1, b.y1), std::make_tuple(780, 0, 799, 79));
+    EXPECT_EQ(env.At(785, 5), kGreen565);
+    EXPECT_EQ(env.At(785, 75), kWhite565);
+    // Vertically mirrored at the bottom edge: the bottom row shows first.
+    env.Clear();
+    ASSERT_TRUE(t.Draw(nullptr, 0, 590, 2.0f, 1.0f, false, true));
+    EXPECT_EQ(env.At(5, 595), kBlue565);
+}
+
+TEST(Texture, HugeAndFarAwayDrawsAreHarmless) {
+    MediaEnv env;
+    Texture t;
+    t.LoadFromFile(env.Write("q.png", Quadrants(40, 40)), kFormatA8R8G8B8);
+    Rect texel{0, 0, 1, 1};
+    // One red texel blown up over the whole screen and far beyond.
+    ASSERT_TRUE(t.Draw(&texel, -1e7f, -1e7f, 1e8f, 1.0f, false, false));
+    EXPECT_EQ(env.At(0, 0), kRed565);
+    EXPECT_EQ(env.At(799, 599), kRed565);
+    env.Clear();
+    ASSERT_TRUE(t.Draw(&texel, -1e7f, -1e7f, 1e8f, 1.0f, true, true));
+    EXPECT_EQ(env.At(400, 300), kRed565);
+    EXPECT_TRUE(t.Draw(nullptr, 1e9f, 1e9f, 1.0f, 1.0f, false, false));
+    EXPECT_TRUE(t.DrawRotated(nullptr, -1e9f, 0, 1.0f, 1.0f, 30.0f));
+    // Turning a picture far larger than the screen is refused.
+    EXPECT_FALSE(t.DrawRotated(nullptr, 400, 300, 1e6f, 1.0f, 1.0f));
+}
