@@ -390,7 +390,9 @@ void DrawRat(cairo_t* cr, double phase, int reaction, double w, double h) {
         cairo_translate(cr, -w * 0.45, -groundY);
     }
     double s = reaction >= 0 ? 0 : 0.5 * std::sin(psi);
-    InkedLimb(cr, w * 0.25, groundY - 10, w * 0.05, groundY - 6 + 4 * s, 2.2, 0xD89A9A);  // tail
+    double c = reaction >= 0 ? 0 : std::cos(psi);
+    cairo_translate(cr, 0, -1.5 * std::fabs(c));  // a little scurrying hop
+    InkedLimb(cr, w * 0.25, groundY - 10, w * 0.05, groundY - 6 + 5 * c, 2.2, 0xD89A9A);  // tail
     InkedLimb(cr, w * 0.35, groundY - 8, w * 0.35 - 6 * s, groundY - 1, 3, dark);
     InkedLimb(cr, w * 0.65, groundY - 8, w * 0.65 + 6 * s, groundY - 1, 3, dark);
     EllipsePath(cr, w * 0.48, groundY - 13, w * 0.26, h * 0.16);

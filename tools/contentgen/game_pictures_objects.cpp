@@ -169,7 +169,7 @@ void Effects(const std::string& dir) {
             FillHeart(cr, 16 + 4 * std::sin(t * kPi * 4), 52 - 36 * t, size, 0xF02050);
             FillHeart(cr, 13 + 4 * std::sin(t * kPi * 4), 49 - 36 * t, size * 0.3, 0xFFA0B0);
             cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, t < 0.75 ? 1.0 : (1 - t) * 4);
+            cairo_paint_with_alpha(cr, t < 0.75 ? 1.0 : 0.25 + (1 - t) * 3);
         });
         c.Save(dir + "herzanim.png", false);
     }
