@@ -1,0 +1,52 @@
+// The desktop display on a real (dummy-driver) SDL window: the same renderer
+// code path the game takes on a desktop.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/media/renderer.h"
+#include "platform/display.h"
+#include "platform/sdl_window.h"
+
+TEST(WindowDisplay, OpensDrawsAndPresentsOnAWindow) {
+    platform::SdlWindow window;
+    ASSERT_TRUE(window.Create("display test"));
+    std::unique_ptr<platform::Display> display = platform::MakeWindowDisplay();
+    std::vector<platform::DeviceInfo> devices = display->Devices();
+    ASSERT_FALSE(devices.empty());
+    // The tests ask for the software renderer, and only it is offered.
+    const char* wanted = std::getenv("SDL_RENDER_DRIVER");
+    if (wanted && std::string(wanted) == "software") {
+        ASSERT_EQ(devices.size(), 1u);
+        EXPECT_EQ(devices[0].name, "software");
+    }
+    int chosen = ChooseDevice(devices);
+    ASSERT_GE(chosen, 0);
+    EXPECT_FALSE(display->Open(nullptr, chosen, 800, 600));
+    ASSERT_TRUE(display->Open(window.Native(), chosen, 800, 600));
+    EXPECT_TRUE(display->SetClip(800, 600));
+    EXPECT_TRUE(display->SetFiltering(true));
+    int w = 0, h = 0;
+    EXPECT_TRUE(display->OutputSize(w, h));
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+
+    std::unique_ptr<platform::DisplayTexture> t =
+        display->CreateTexture(64, 64, platform::kFormatArgb4444);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Pitch(), 128);
+    t->Texels()[1] = 0xFF;  // texel (0, 0): alpha 15, red 15
+    EXPECT_TRUE(t->Upload());
+    ASSERT_TRUE(display->BeginFrame());
+    EXPECT_TRUE(display->Draw(*t, {0, 0, 64, 64}, 10, 10, 64, 64, 0.5f, true, false));
+    EXPECT_TRUE(display->DrawRotated(*t, {0, 0, 64, 64}, 400, 300, 64, 64, 1.0f, 1.0));
+    display->EndFrame();
+    EXPECT_TRUE(display->Present());
+    display->Close();
+    // A texture that outlives its display keeps its texels and refuses to draw.
+    EXPECT_FALSE(display->IsOpen());
+    EXPECT_FALSE(t->Upload());
+    EXPECT_EQ(t->Texels()[1], 0xFF);
+    EXPECT_FALSE(display->Draw(*t, {0, 0, 64, 64}, 0, 0, 64, 64, 1.0f, false, false));
+    EXPECT_EQ(display->CreateTexture(8, 8, platform::kFormatRgb565), nullptr);
+}
