@@ -158,8 +158,8 @@ void DrawPerson(cairo_t* cr, const PersonStyle& st, const Pose& pose, double cx,
     double frontArm = pose.armSwing >= -0.5 ? pose.armSwing : -0.8 * swing;
     double backArm = 0.8 * swing;
     double elbow = 0.35;
-    if (pose.armsUp) frontArm = backArm = 2.7, elbow = -0.3;
-    if (pose.handsToFace) frontArm = 1.9, backArm = 1.7, elbow = 1.3;
+    if (pose.armsUp) frontArm = backArm = 2.6, elbow = 0.3;
+    if (pose.handsToFace) frontArm = 2.6, backArm = 2.4, elbow = 1.6;
     const double upper = (pr.hipY - pr.shoulderY) * 0.55, fore = upper * 0.95;
     auto drawArm = [&](double shoulderX, double angle, uint32_t skin, uint32_t sleeve) {
         double sy = shoulderY + 3;

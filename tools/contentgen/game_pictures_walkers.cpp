@@ -85,7 +85,8 @@ void GenerateWalkers(const std::string& out) {
                         Pose p;
                         p.walking = false;
                         p.mood = i == 1 ? Mood::Blush : Mood::Kissed;
-                        p.handsToFace = i >= 2;
+                        p.handsToFace = i == 2;
+                        p.armsUp = i == 3;  // over the moon
                         p.lean = 0.04 * i;
                         return p;
                     });
