@@ -1,6 +1,7 @@
 // The game's sound effects and the front end's button clicks, synthesised.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -815,8 +816,15 @@ void GenerateSounds(const Options& options) {
         {"button03", [] { return Button(2100, 0.004, false, 2703); }},
         {"button04", [] { return Button(800, 0.006, true, 2704); }},
     };
-    for (const auto& [name, make] : effects)
-        WriteFileBytes(options.outDir + "/sound/sfx/" + name + ".wav", EncodeWav(make()));
+    // Each effect depends on nothing but its own recipe, so they are made side by side and
+    // written in list order.
+    std::vector<std::future<std::vector<uint8_t>>> encoded;
+    for (const auto& effect : effects)
+        encoded.push_back(
+            std::async(std::launch::async, [&effect] { return EncodeWav(effect.second()); }));
+    for (size_t i = 0; i < effects.size(); ++i)
+        WriteFileBytes(options.outDir + "/sound/sfx/" + effects[i].first + ".wav",
+                       encoded[i].get());
 }
 
 }  // namespace contentgen
