@@ -81,6 +81,76 @@ void ClipAxis(int& s0, int& sl, int& d0, int& dl, int view, bool flip) {
     dl = static_cast<int>(nd1 - nd0);
 }
 
+// Picture rows (bytes blue, green, red and maybe alpha) to texels of a
+// format, each channel cut to its top bits.
+void ConvertRows(SourceLayout layout, const uint8_t* rows, int pitch, int width, int height,
+                 int format, uint8_t* out, int outPitch) {
+    int step = layout == SourceLayout::Bgr24 ? 3 : 4;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = rows + static_cast<size_t>(y) * pitch;
+        uint8_t* q = out + static_cast<size_t>(y) * outPitch;
+        for (int x = 0; x < width; ++x, p += step) {
+            uint32_t b = p[0], g = p[1], r = p[2], a = step == 4 ? p[3] : 255;
+            switch (format) {
+                case kFormatArgb8888:
+                case kFormatXrgb8888: {
+                    uint32_t v = (a << 24) | (r << 16) | (g << 8) | b;
+                    std::memcpy(q + 4 * x, &v, 4);
+                    break;
+                }
+                case kFormatRgb565: {
+                    auto v = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+                    std::memcpy(q + 2 * x, &v, 2);
+                    break;
+                }
+                case kFormatArgb1555: {
+                    auto v = static_cast<uint16_t>(((a >> 7) << 15) | ((r >> 3) << 10) |
+                                                   ((g >> 3) << 5) | (b >> 3));
+                    std::memcpy(q + 2 * x, &v, 2);
+                    break;
+                }
+                case kFormatArgb4444: {
+                    auto v = static_cast<uint16_t>(((a >> 4) << 12) | ((r >> 4) << 8) |
+                                                   ((g >> 4) << 4) | (b >> 4));
+                    std::memcpy(q + 2 * x, &v, 2);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+// 16-bit texels with alpha widened to ARGB8888, each channel's bits repeated
+// downward so that full values stay full.
+void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int height,
+                  uint32_t* out) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = texels + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x) {
+            uint16_t v;
+            std::memcpy(&v, p + 2 * x, 2);
+            uint32_t a, r, g, b;
+            if (format == kFormatArgb4444) {
+                a = (v >> 12) * 17u;
+                r = ((v >> 8) & 15u) * 17u;
+                g = ((v >> 4) & 15u) * 17u;
+                b = (v & 15u) * 17u;
+            } else {
+                a = (v & 0x8000u) ? 255u : 0u;
+                r = (v >> 10) & 31u;
+                g = (v >> 5) & 31u;
+                b = v & 31u;
+                r = (r << 3) | (r >> 2);
+                g = (g << 3) | (g >> 2);
+                b = (b << 3) | (b >> 2);
+            }
+            *out++ = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
 bool OffScreen(const SDL_Rect& r, int viewWidth, int viewHeight) {
     return r.x >= viewWidth || r.y >= viewHeight || static_cast<int64_t>(r.x) + r.w <= 0 ||
            static_cast<int64_t>(r.y) + r.h <= 0;
@@ -137,7 +207,14 @@ void SdlDisplayTexture::Detach() {
 
 bool SdlDisplayTexture::Upload() {
     if (!texture_) return false;
-    return SDL_UpdateTexture(texture_, nullptr, texels_.data(), pitch_) == 0;
+    if (format_ != kFormatArgb1555 && format_ != kFormatArgb4444)
+        return SDL_UpdateTexture(texture_, nullptr, texels_.data(), pitch_) == 0;
+    // Renderers draw these as 32-bit texels; widening here is much quicker
+    // than SDL's general converter. One scratch buffer serves every upload.
+    static std::vector<uint32_t> wide;
+    wide.resize(static_cast<size_t>(width_) * height_);
+    ExpandTexels(format_, texels_.data(), pitch_, width_, height_, wide.data());
+    return SDL_UpdateTexture(texture_, nullptr, wide.data(), width_ * 4) == 0;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -250,7 +327,10 @@ std::unique_ptr<SdlDisplayTexture> SdlDisplay::NewTexture(int width, int height,
         return nullptr;
     // The video texture is rewritten every frame; the others once.
     int access = format == kFormatXrgb8888 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, sdlFormat, access, width, height);
+    Uint32 drawn = (format == kFormatArgb1555 || format == kFormatArgb4444)
+                       ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)
+                       : sdlFormat;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, drawn, access, width, height);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     auto texture = std::make_unique<SdlDisplayTexture>(this, t, width, height, format);
@@ -272,10 +352,8 @@ std::unique_ptr<DisplayTexture> SdlDisplay::CreateTextureFrom(int width, int hei
     if (pitch < width * sourceBytes) return nullptr;
     std::unique_ptr<SdlDisplayTexture> t = NewTexture(width, height, format);
     if (!t) return nullptr;
-    Uint32 from = layout == SourceLayout::Bgr24 ? SDL_PIXELFORMAT_BGR24 : SDL_PIXELFORMAT_BGRA32;
-    if (SDL_ConvertPixels(width, height, from, rows, pitch, SdlFormat(format), t->Texels(),
-                          t->Pitch()) != 0)
-        return nullptr;
+    ConvertRows(layout, static_cast<const uint8_t*>(rows), pitch, width, height, format,
+                t->Texels(), t->Pitch());
     if (!t->Upload()) return nullptr;
     return t;
 }
