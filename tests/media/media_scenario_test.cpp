@@ -7,6 +7,7 @@
 #include "engine/app/screen.h"
 #include "engine/media/font.h"
 #include "engine/media/image_region.h"
+#include "engine/media/png_image.h"
 #include "engine/media/renderer.h"
 #include "engine/media/text_table.h"
 #include "engine/media/texture_cache.h"
@@ -119,7 +120,14 @@ TEST(MediaScenario, AScreenDrawsItsPicturesTextsAndPointer) {
 
     auto* display = static_cast<platform::SurfaceDisplay*>(scenario.Test().platform.display.get());
     EXPECT_EQ(display->frames, 3);
-    testsupport::SaveFramePng(*display, dir.Path() + "/frame.png");
+    // The frame can be kept as a picture; it reads back as drawn.
+    ASSERT_TRUE(testsupport::SaveFramePng(*display, dir.Path() + "/frame.png"));
+    PngImage saved;
+    saved.Load(dir.Path() + "/frame.png");
+    ASSERT_EQ(std::make_tuple(saved.width, saved.height, saved.bitsPerPixel),
+              std::make_tuple(800, 600, 24));
+    const uint8_t* banner = saved.pixels.get() + 100 * saved.pitch + 100 * 3;
+    EXPECT_EQ(std::make_tuple(banner[0], banner[1], banner[2]), std::make_tuple(0, 0, 255));
     // The banner with its top-left corner at (100, 100).
     EXPECT_EQ(display->Pixel(100, 100), kRed565);
     EXPECT_EQ(display->Pixel(119, 109), kRed565);
