@@ -36,7 +36,9 @@ int64_t NowMs() {
 
 IntroScreen::IntroScreen() = default;
 
-IntroScreen::~IntroScreen() { ReleaseVideo(); }
+IntroScreen::~IntroScreen() {
+    ReleaseVideo();
+}
 
 void IntroScreen::ReleaseVideo() {
     if (videoTexture) {
@@ -57,7 +59,9 @@ void IntroScreen::Enter() {
     if (app->musicOn && app->soundBank) app->soundBank->PlayMusic(0, false, 100);
 }
 
-void IntroScreen::Leave() { Screen::Leave(); }
+void IntroScreen::Leave() {
+    Screen::Leave();
+}
 
 void IntroScreen::LoadResources() {
     ReleaseVideo();
@@ -84,7 +88,9 @@ void IntroScreen::LoadResources() {
     videoTexture->Create(kTextureSize, kTextureSize, kFormatX8R8G8B8);
 }
 
-void IntroScreen::FreeResources() { ReleaseVideo(); }
+void IntroScreen::FreeResources() {
+    ReleaseVideo();
+}
 
 int IntroScreen::Update() {
     if (input->keys[platform::dik::kEscape] == 1 || input->buttons[0] == 3) return kToLanguage;
@@ -96,8 +102,7 @@ bool IntroScreen::NextFrame() {
     int pitch = 0;
     uint8_t* texels = videoTexture->Lock(&pitch);
     // The copy writes 4 bytes a pixel: only a 32-bit texture takes it.
-    if (!texels || !videoTexture->surface ||
-        videoTexture->surface->Format() != kFormatX8R8G8B8) {
+    if (!texels || !videoTexture->surface || videoTexture->surface->Format() != kFormatX8R8G8B8) {
         if (texels) videoTexture->Unlock();
         return false;
     }
@@ -109,8 +114,8 @@ bool IntroScreen::NextFrame() {
     }
     // Exact frames per second (rate / scale), truncated to the frame due.
     const double elapsedMs = static_cast<double>(std::max<int64_t>(0, now - startMs));
-    const double due = std::floor(elapsedMs * streamInfo.rate /
-                                  (static_cast<double>(streamInfo.scale) * 1000.0));
+    const double due =
+        std::floor(elapsedMs * streamInfo.rate / (static_cast<double>(streamInfo.scale) * 1000.0));
     if (due >= streamInfo.length) {
         videoTexture->Unlock();
         return false;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-const char kDefaultRegistrationKey[] = "7Hq2Wm9Kx4Lp8Zr3Nv6Bt1Yc5Sd0Fg2Jk7U";
+const char kDefaultRegistrationKey[] = "7Hq2Wm9Kx4Lp8Zr3Nv6Bt1Yc5Sd0Fg2Jk7Ue";
 
 namespace {
 
