@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "loopback_server.h"
+#include "http_loopback_server.h"
 #include "platform/http.h"
 
-using nettest::Connection;
-using nettest::HttpReply;
-using nettest::LoopbackServer;
-using nettest::ReceivedRequest;
+using testsupport::Connection;
+using testsupport::HttpReply;
+using testsupport::LoopbackServer;
+using testsupport::ReceivedRequest;
 using platform::HttpOutcome;
 using platform::HttpRequest;
 using platform::HttpResponse;
@@ -198,7 +198,7 @@ TEST_F(HttpClientTest, FollowsRedirectsWithinLimits) {
 }
 
 TEST_F(HttpClientTest, SaysWhenThereIsNoServerOrNoUsableUrl) {
-    nettest::RefusingPort refusing;
+    testsupport::RefusingPort refusing;
     HttpResponse refused =
         Get("http://127.0.0.1:" + std::to_string(refusing.Port()) + "/game/score_register.php");
     EXPECT_EQ(refused.outcome, HttpOutcome::CouldNotConnect);

@@ -4,12 +4,12 @@
 
 #include <fstream>
 
-#include "avi_writer.h"
+#include "video_avi_writer.h"
 #include "test_platform.h"
 
-using nettest::AviSpec;
-using nettest::Bgr;
-using nettest::MakeAvi;
+using testsupport::AviSpec;
+using testsupport::Bgr;
+using testsupport::MakeAvi;
 using platform::VideoOpenResult;
 using platform::VideoReader;
 

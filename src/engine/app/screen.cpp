@@ -8,7 +8,9 @@
 
 Screen::Screen() = default;
 
-Screen::~Screen() {
+Screen::~Screen() { DeleteBanks(); }
+
+void Screen::DeleteBanks() {
     delete soundBank;
     soundBank = nullptr;
     if (textureCache) {
@@ -35,13 +37,7 @@ void Screen::BeginEnter() {
 
 void Screen::Leave() {
     FreeResources();
-    delete soundBank;
-    soundBank = nullptr;
-    if (textureCache) {
-        textureCache->Clear();
-        delete textureCache;
-        textureCache = nullptr;
-    }
+    DeleteBanks();
 }
 
 // Textures here live as long as the renderer; there is nothing to restore.

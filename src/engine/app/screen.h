@@ -41,6 +41,9 @@ public:
 
 protected:
     void BeginEnter();
+
+private:
+    void DeleteBanks();  // this visit's sound bank and texture cache
 };
 
 // The game screen's state that the application touches when it pauses a game.
