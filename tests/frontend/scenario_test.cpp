@@ -13,10 +13,11 @@ namespace {
 using frontendtest::Driver;
 
 // Stands in for a whole game: it ends at once with a score, as the game
-// screen does when its clock runs out.
+// screen does when its clock runs out. It counts its games in its factory,
+// since the application deletes the screen before the test looks.
 class ScoringGame : public GameScreenBase {
   public:
-    explicit ScoringGame(int score) : score_(score) {}
+    ScoringGame(int score, int& games) : games(games), score_(score) {}
     void Enter() override { BeginEnter(); }
     void Leave() override { Screen::Leave(); }
     int Update() override {
@@ -27,7 +28,7 @@ class ScoringGame : public GameScreenBase {
     bool Render() override { return true; }
     void LoadResources() override {}
     void FreeResources() override {}
-    int games = 0;
+    int& games;
 
   private:
     int score_;
@@ -35,8 +36,8 @@ class ScoringGame : public GameScreenBase {
 
 class ScoringScreens : public ProgramScreens {
   public:
-    GameScreenBase* MakeGameScreen() override { return game = new ScoringGame(4321); }
-    ScoringGame* game = nullptr;
+    GameScreenBase* MakeGameScreen() override { return new ScoringGame(4321, games); }
+    int games = 0;
 };
 
 class ProgramRun : public ::testing::Test {
@@ -93,7 +94,7 @@ TEST_F(ProgramRun, FromTheLanguageChoiceThroughAGameToTheSavedNameAndOut) {
     EXPECT_TRUE(driver->Finished());
     EXPECT_TRUE(languageFirst);
     EXPECT_EQ(typedLanguage, 1);
-    EXPECT_EQ(screens.game->games, 1);
+    EXPECT_EQ(screens.games, 1);
     EXPECT_TRUE(scenario->Test().messages->boxes.empty());
 
     HighscoreTable saved(dir.Path() + "/");
@@ -105,8 +106,8 @@ TEST_F(ProgramRun, FromTheLanguageChoiceThroughAGameToTheSavedNameAndOut) {
 TEST_F(ProgramRun, AGameLeftWithoutPointsReturnsToTheRankingList) {
     class Abandoned : public ProgramScreens {
       public:
-        GameScreenBase* MakeGameScreen() override { return game = new ScoringGame(0); }
-        ScoringGame* game = nullptr;
+        GameScreenBase* MakeGameScreen() override { return new ScoringGame(0, games); }
+        int games = 0;
     } screens;
     bool sawRanking = false;
     driver->Click(150, 560)
@@ -120,7 +121,7 @@ TEST_F(ProgramRun, AGameLeftWithoutPointsReturnsToTheRankingList) {
     EXPECT_EQ(scenario->Run(screens), 0);
     EXPECT_FALSE(scenario->HitPollLimit());
     EXPECT_TRUE(sawRanking);
-    EXPECT_EQ(screens.game->games, 1);
+    EXPECT_EQ(screens.games, 1);
 }
 
 class EachLanguage : public ProgramRun, public ::testing::WithParamInterface<int> {};
