@@ -3,7 +3,7 @@
 
 // (Interim: shows nothing yet; Escape ends the program.)
 class GameScreen : public GameScreenBase {
-public:
+  public:
     ~GameScreen() override;
     void Enter() override;
     void Leave() override;

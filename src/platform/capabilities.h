@@ -5,7 +5,7 @@ namespace platform {
 // The questions the start-up probe asks of the system, step by step, from
 // the oldest capability the game needs to the newest.
 class CapabilityProbe {
-public:
+  public:
     virtual ~CapabilityProbe() = default;
     // The system's version; false when it cannot be read. ntFamily selects
     // the short path of the probe that only checks for input.
@@ -28,7 +28,7 @@ public:
 
 // Answers from SDL.
 class SdlCapabilityProbe : public CapabilityProbe {
-public:
+  public:
     ~SdlCapabilityProbe() override;
     bool ReadSystemVersion(int& major, bool& ntFamily) override;
     bool LoadVideoLibrary() override;
@@ -46,7 +46,7 @@ public:
     bool CreateVideoObjectEx() override;
     void Finish() override;
 
-private:
+  private:
     bool videoStarted_ = false;
     void* surface_ = nullptr;
 };

@@ -11,6 +11,8 @@ int64_t SteadyClock::Counter() {
         .count();
 }
 
-void SteadyClock::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void SteadyClock::Sleep(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 }  // namespace platform

@@ -5,7 +5,7 @@ namespace platform {
 
 // The high-resolution counter the Timer reads.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual int64_t Counter() = 0;    // current counter value
     virtual int64_t Frequency() = 0;  // counts per second; 0 when there is no counter
@@ -14,7 +14,7 @@ public:
 
 // The real counter: steady_clock in nanoseconds.
 class SteadyClock : public Clock {
-public:
+  public:
     int64_t Counter() override;
     int64_t Frequency() override { return 1000000000; }
     void Sleep(int ms) override;
@@ -23,7 +23,7 @@ public:
 // A clock that only moves when told to. Sleep advances it, and an optional
 // step per read lets busy waits on the timer end in tests.
 class FakeClock : public Clock {
-public:
+  public:
     explicit FakeClock(int64_t frequency = 1000000) : frequency_(frequency) {}
     int64_t Counter() override {
         counter_ += step_;
@@ -39,7 +39,7 @@ public:
     void SetStepPerRead(int64_t counts) { step_ = counts; }
     int64_t Peek() const { return counter_; }
 
-private:
+  private:
     int64_t counter_ = 0;
     int64_t frequency_;
     int64_t step_ = 0;

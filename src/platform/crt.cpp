@@ -7,7 +7,9 @@ namespace {
 uint32_t g_randState = 1;
 }
 
-void SeedRand(uint32_t seed) { g_randState = seed; }
+void SeedRand(uint32_t seed) {
+    g_randState = seed;
+}
 
 int Rand() {
     g_randState = g_randState * 214013u + 2531011u;

@@ -1,7 +1,7 @@
-#include "platform/window.h"
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/window.h"
 
 namespace platform {
 
@@ -18,7 +18,9 @@ void FakeWindow::Show() {
     Push({EventType::FocusGained, 0});
 }
 
-bool FakeWindow::HasEvent() { return !queue_.empty(); }
+bool FakeWindow::HasEvent() {
+    return !queue_.empty();
+}
 
 bool FakeWindow::TakeEvent(Event& event) {
     if (queue_.empty()) return false;

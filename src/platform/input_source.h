@@ -61,7 +61,7 @@ enum class ReadResult { Ok, Lost, Failed };
 
 // One immediate read of the keyboard and of the mouse.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Takes the devices (the mouse relative and confined to the window).
     virtual bool Open(void* nativeWindow) = 0;
@@ -76,7 +76,7 @@ public:
 
 // The real devices, read from SDL's state (events are pumped on every read).
 class SdlInputSource : public InputSource {
-public:
+  public:
     bool Open(void* nativeWindow) override;
     void Close() override;
     ReadResult ReadKeyboard(uint8_t keys[256]) override;
@@ -112,7 +112,7 @@ struct InputSnapshot {
 // The test substitute: one snapshot per poll; once the script is used up,
 // every key and button reads up and the mouse stands still.
 class ScriptedInputSource : public InputSource {
-public:
+  public:
     bool Open(void*) override { return !failOpen; }
     void Close() override {}
     ReadResult ReadKeyboard(uint8_t keys[256]) override;

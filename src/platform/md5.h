@@ -10,7 +10,7 @@ namespace platform {
 // so a context can be used more than once. When the context could not be
 // made or a step fails, Digest reports false and leaves out untouched.
 class Md5Context {
-public:
+  public:
     Md5Context();
     ~Md5Context();
     Md5Context(const Md5Context&) = delete;
@@ -20,7 +20,7 @@ public:
     // The digest of exactly these bytes, in the standard byte order.
     bool Digest(const void* data, size_t length, uint8_t out[16]);
 
-private:
+  private:
     evp_md_ctx_st* ctx_ = nullptr;
 };
 

@@ -10,7 +10,7 @@ enum class BoxIcon { None, Error };
 
 // The message boxes of the program entry.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // owner may be null (no window yet).
     virtual void Show(Window* owner, const std::string& caption, const std::string& text,
@@ -20,14 +20,14 @@ public:
 // Writes every box to stderr and, unless SONNENDECK_NO_MESSAGEBOX is set or
 // CI runs, also shows it with SDL (which fails quietly without a display).
 class SdlMessageSink : public MessageSink {
-public:
+  public:
     void Show(Window* owner, const std::string& caption, const std::string& text,
               BoxIcon icon) override;
 };
 
 // The test substitute: records every box.
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     struct Box {
         bool hasOwner;
         std::string caption;
@@ -43,19 +43,19 @@ public:
 
 // Diagnostic text that a Windows build would hand to the debugger.
 class DebugSink {
-public:
+  public:
     virtual ~DebugSink() = default;
     virtual void Write(const char* text) = 0;
 };
 
 // Writes to stderr when SONNENDECK_DEBUG is set, else nowhere.
 class StderrDebugSink : public DebugSink {
-public:
+  public:
     void Write(const char* text) override;
 };
 
 class RecordingDebugSink : public DebugSink {
-public:
+  public:
     void Write(const char* text) override { notes.emplace_back(text); }
     std::vector<std::string> notes;
 };

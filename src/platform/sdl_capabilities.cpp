@@ -8,10 +8,16 @@
 
 namespace platform {
 
-bool StartPlatform() { return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0; }
-void StopPlatform() { SDL_Quit(); }
+bool StartPlatform() {
+    return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+}
+void StopPlatform() {
+    SDL_Quit();
+}
 
-SdlCapabilityProbe::~SdlCapabilityProbe() { Finish(); }
+SdlCapabilityProbe::~SdlCapabilityProbe() {
+    Finish();
+}
 
 bool SdlCapabilityProbe::ReadSystemVersion(int& major, bool& ntFamily) {
     utsname u;
@@ -27,22 +33,30 @@ bool SdlCapabilityProbe::LoadVideoLibrary() {
     return true;
 }
 
-bool SdlCapabilityProbe::FindVideoEntry() { return SDL_GetNumRenderDrivers() > 0; }
-bool SdlCapabilityProbe::CreateVideoObject() { return SDL_GetNumVideoDisplays() > 0; }
+bool SdlCapabilityProbe::FindVideoEntry() {
+    return SDL_GetNumRenderDrivers() > 0;
+}
+bool SdlCapabilityProbe::CreateVideoObject() {
+    return SDL_GetNumVideoDisplays() > 0;
+}
 
 bool SdlCapabilityProbe::VideoSecondInterface() {
     SDL_RendererInfo info;
     return SDL_GetRenderDriverInfo(0, &info) == 0;
 }
 
-bool SdlCapabilityProbe::LoadInputLibrary() { return SDL_GetKeyboardState(nullptr) != nullptr; }
+bool SdlCapabilityProbe::LoadInputLibrary() {
+    return SDL_GetKeyboardState(nullptr) != nullptr;
+}
 
 bool SdlCapabilityProbe::FindInputEntry() {
     SDL_GetMouseState(nullptr, nullptr);
     return true;
 }
 
-bool SdlCapabilityProbe::SetCooperation() { return SDL_WasInit(SDL_INIT_EVENTS) != 0; }
+bool SdlCapabilityProbe::SetCooperation() {
+    return SDL_WasInit(SDL_INIT_EVENTS) != 0;
+}
 
 bool SdlCapabilityProbe::CreatePrimarySurface() {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 16, SDL_PIXELFORMAT_RGB565);
@@ -50,22 +64,24 @@ bool SdlCapabilityProbe::CreatePrimarySurface() {
 }
 
 bool SdlCapabilityProbe::SurfaceInterface3() {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(static_cast<SDL_Surface*>(surface_),
-                                              SDL_PIXELFORMAT_ARGB1555, 0);
+    SDL_Surface* s =
+        SDL_ConvertSurfaceFormat(static_cast<SDL_Surface*>(surface_), SDL_PIXELFORMAT_ARGB1555, 0);
     if (!s) return false;
     SDL_FreeSurface(s);
     return true;
 }
 
 bool SdlCapabilityProbe::SurfaceInterface4() {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(static_cast<SDL_Surface*>(surface_),
-                                              SDL_PIXELFORMAT_ARGB4444, 0);
+    SDL_Surface* s =
+        SDL_ConvertSurfaceFormat(static_cast<SDL_Surface*>(surface_), SDL_PIXELFORMAT_ARGB4444, 0);
     if (!s) return false;
     SDL_FreeSurface(s);
     return true;
 }
 
-bool SdlCapabilityProbe::CreateMusicObject() { return SDL_GetNumAudioDrivers() > 0; }
+bool SdlCapabilityProbe::CreateMusicObject() {
+    return SDL_GetNumAudioDrivers() > 0;
+}
 
 bool SdlCapabilityProbe::FindVideoEntryEx() {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {

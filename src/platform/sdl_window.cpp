@@ -99,7 +99,9 @@ void SdlWindow::Close() {
     pending_.push_back({EventType::Destroyed, 0});
 }
 
-void SdlWindow::HideSystemCursor() { SDL_ShowCursor(SDL_DISABLE); }
+void SdlWindow::HideSystemCursor() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
 
 void SdlWindow::ReleaseMouse() {
     SDL_SetRelativeMouseMode(SDL_FALSE);

@@ -11,7 +11,7 @@ namespace platform {
 // The real window: one full-screen desktop window (a plain 800 x 600 window
 // when SONNENDECK_WINDOWED is set), its SDL events mapped to ours.
 class SdlWindow : public Window {
-public:
+  public:
     ~SdlWindow() override;
     bool Create(const std::string& title) override;
     bool Exists() const override { return window_ != nullptr && !closed_; }
@@ -25,7 +25,7 @@ public:
     void ReleaseMouse() override;
     void* Native() const override { return window_; }
 
-private:
+  private:
     void Translate(const SDL_Event& event);
 
     SDL_Window* window_ = nullptr;

@@ -22,7 +22,7 @@ struct Event {
 
 // The one full-screen window and its event queue.
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Creates the window (not yet shown); false when it cannot be made.
     virtual bool Create(const std::string& title) = 0;
@@ -48,7 +48,7 @@ public:
 
 // The test substitute: no real window, events scripted by the test.
 class FakeWindow : public Window {
-public:
+  public:
     bool Create(const std::string& title) override;
     bool Exists() const override { return created_ && !destroyed_; }
     void Show() override;
@@ -71,7 +71,7 @@ public:
     int cursorHides = 0;
     int waits = 0;
 
-private:
+  private:
     bool created_ = false;
     bool destroyed_ = false;
     std::deque<Event> queue_;

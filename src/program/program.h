@@ -7,7 +7,7 @@ struct Platform;
 
 // The game's four screens.
 class ProgramScreens : public ScreenFactory {
-public:
+  public:
     Screen* MakeIntroScreen() override;
     Screen* MakeLanguageScreen() override;
     Screen* MakeMenuScreen() override;

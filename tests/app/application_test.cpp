@@ -1,3 +1,5 @@
+#include "engine/app/application.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/app/error.h"
 #include "engine/app/input.h"
 #include "engine/app/screen.h"
@@ -29,7 +30,7 @@ struct Journal {
 // A screen that answers a script of switch codes, then stays (0).
 template <class Base>
 class ScriptedScreen : public Base {
-public:
+  public:
     ScriptedScreen(Journal& journal, std::string name, std::vector<std::vector<int>> visits)
         : journal_(journal), name_(std::move(name)), visits_(std::move(visits)) {}
     void Enter() override {
@@ -61,7 +62,7 @@ public:
     int throwOnEnter = 0;
     std::function<void(ScriptedScreen&)> onUpdate;
 
-private:
+  private:
     Journal& journal_;
     std::string name_;
     std::vector<std::vector<int>> visits_;

@@ -1,10 +1,11 @@
+#include "engine/app/input.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/app/input.h"
 #include "platform/input_source.h"
 
-using platform::dik::kEscape;
 using platform::InputSnapshot;
+using platform::dik::kEscape;
 
 namespace {
 struct InputFixture : ::testing::Test {

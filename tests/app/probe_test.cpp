@@ -86,8 +86,9 @@ TEST(Probe, NtFamilyPaths) {
         const char* failing;
         uint32_t version;
     };
-    const Case cases[] = {{3, "", 0}, {4, "", 0x300}, {4, "input", 0x200},
-                          {4, "inputEntry", 0x200}, {5, "", 0x700}, {5, "surface4", 0x500}};
+    const Case cases[] = {{3, "", 0},          {4, "", 0x300},
+                          {4, "input", 0x200}, {4, "inputEntry", 0x200},
+                          {5, "", 0x700},      {5, "surface4", 0x500}};
     for (const Case& c : cases) {
         FakeProbe probe;
         probe.nt = true;

@@ -1,6 +1,7 @@
+#include "engine/app/timer.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/app/timer.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
@@ -53,7 +54,7 @@ TEST(Timer, WithoutACounter) {
     Timer timer(clock, &debug);
     timer.Start();
     EXPECT_EQ(timer.ElapsedMs(), 0);  // no division by zero
-    EXPECT_EQ(timer.Tick(), 0);        // the counter reads 0
+    EXPECT_EQ(timer.Tick(), 0);       // the counter reads 0
     ASSERT_EQ(debug.notes.size(), 1u);
     EXPECT_EQ(debug.notes[0], "System does not support high resolution timers\n");
     EXPECT_EQ(timer.frameCount, 0);

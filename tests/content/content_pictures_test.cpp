@@ -81,7 +81,8 @@ int OpaqueCount(const Picture& p, const Box& b) {
 // test's reads one texel past the frame need that ring clear.
 int OpaqueOnBorder(const Picture& p, const Box& b) {
     int n = 0;
-    for (int x = b.x; x < b.x + b.w; ++x) n += (p.Alpha(x, b.y) != 0) + (p.Alpha(x, b.y + b.h - 1) != 0);
+    for (int x = b.x; x < b.x + b.w; ++x)
+        n += (p.Alpha(x, b.y) != 0) + (p.Alpha(x, b.y + b.h - 1) != 0);
     for (int y = b.y + 1; y < b.y + b.h - 1; ++y)
         n += (p.Alpha(b.x, y) != 0) + (p.Alpha(b.x + b.w - 1, y) != 0);
     return n;
@@ -182,23 +183,17 @@ std::vector<Expected> Pictures() {
         {"characters/vogel_gruen.png", 225, 114, true, true},
     };
     for (int i = 1; i <= 4; ++i)
-        list.push_back({("misc/alcometer" + std::to_string(i) + ".png"), 511,
-                        455, true, true});
+        list.push_back({("misc/alcometer" + std::to_string(i) + ".png"), 511, 455, true, true});
     for (int i = 1; i <= 7; ++i)
-        list.push_back({("layers/layer12_0" + std::to_string(i) + ".png"), 1024,
-                        1024, true, true});
+        list.push_back({("layers/layer12_0" + std::to_string(i) + ".png"), 1024, 1024, true, true});
     for (int i = 1; i <= 5; ++i)
-        list.push_back({("layers/layer3_0" + std::to_string(i) + ".png"), 1024,
-                        307, false, false});
+        list.push_back({("layers/layer3_0" + std::to_string(i) + ".png"), 1024, 307, false, false});
     for (int i = 1; i <= 6; ++i) {
-        list.push_back({("characters/chica" + std::to_string(i) + ".png"), 128,
-                        256, true, true});
-        list.push_back({("characters/chica" + std::to_string(i) + "_s.png"), 128,
-                        256, true, true});
+        list.push_back({("characters/chica" + std::to_string(i) + ".png"), 128, 256, true, true});
+        list.push_back({("characters/chica" + std::to_string(i) + "_s.png"), 128, 256, true, true});
     }
     for (const char* m : {"saeule1", "saeule2", "gebuesch", "gebuesch_finca", "palme", "holzzaun"})
-        list.push_back({(std::string("masken/maske_") + m + ".png"), 1, 1, true,
-                        true});
+        list.push_back({(std::string("masken/maske_") + m + ".png"), 1, 1, true, true});
     return list;
 }
 
@@ -307,8 +302,8 @@ TEST(ContentPictures, SetsSharingASheetNeverShareAFrame) {
     const auto rows = FrameSets();
     for (size_t s = 0; s < rows.size(); ++s) {
         const Picture& p = Load(rows[s].sheet);
-        for (const Box& b : Cut(p.width, rows[s].count, rows[s].fw, rows[s].fh, rows[s].x0,
-                                rows[s].y0))
+        for (const Box& b :
+             Cut(p.width, rows[s].count, rows[s].fw, rows[s].fh, rows[s].x0, rows[s].y0))
             bySheet[rows[s].sheet].push_back({static_cast<int>(s), b});
     }
     for (const auto& [sheet, frames] : bySheet)
@@ -326,7 +321,8 @@ TEST(ContentPictures, AnimationsMoveAndReactionsDifferFromWalking) {
         const Picture& p = Load(r.sheet);
         const auto f = Cut(p.width, r.count, r.fw, r.fh, r.x0, r.y0);
         for (size_t i = 1; i < f.size(); ++i)
-            EXPECT_FALSE(SameContent(p, f[i - 1], f[i])) << r.sheet << " frames " << i - 1 << ", " << i;
+            EXPECT_FALSE(SameContent(p, f[i - 1], f[i]))
+                << r.sheet << " frames " << i - 1 << ", " << i;
     }
     // The first reaction frame is no walk frame.
     const struct {
@@ -342,9 +338,15 @@ TEST(ContentPictures, AnimationsMoveAndReactionsDifferFromWalking) {
         {"characters/oma1.png", "characters/oma1.png", {0, 0, 128, 135}, {128, 270, 128, 135}},
         {"characters/moewe.png", "characters/moewe.png", {0, 0, 128, 145}, {0, 290, 128, 145}},
         {"characters/ratte.png", "characters/ratte.png", {0, 0, 64, 64}, {128, 64, 64, 64}},
-        {"characters/vogel_gruen.png", "characters/vogel_gruen.png", {0, 0, 75, 38}, {150, 76, 75, 38}},
+        {"characters/vogel_gruen.png",
+         "characters/vogel_gruen.png",
+         {0, 0, 75, 38},
+         {150, 76, 75, 38}},
         {"characters/chica1.png", "characters/chica1_s.png", {0, 0, 128, 256}, {0, 0, 128, 256}},
-        {"characters/doenerchef1.png", "characters/doenerchef1_s.png", {0, 0, 128, 161}, {0, 0, 128, 161}},
+        {"characters/doenerchef1.png",
+         "characters/doenerchef1_s.png",
+         {0, 0, 128, 161},
+         {0, 0, 128, 161}},
         {"objects/ziege.png", "objects/ziege_s.png", {0, 0, 128, 128}, {0, 0, 128, 128}},
         {"objects/spinne_still.png", "objects/spinne_foto.png", {0, 0, 64, 200}, {0, 0, 64, 200}},
     };
@@ -376,53 +378,60 @@ struct PropSheet {
 const std::vector<PropSheet>& PropSheets() {
     static const std::vector<PropSheet> sheets = {
         {"objects/props_layer1.png",
-         {{0, 0, 161, 291}, {266, 340, 81, 119}, {163, 0, 39, 119}, {0, 293, 69, 40},
-          {78, 293, 69, 40}, {0, 337, 69, 40}, {81, 340, 69, 41}, {164, 342, 69, 40},
-          {242, 0, 102, 171}, {202, 182, 102, 138}}},
+         {{0, 0, 161, 291},
+          {266, 340, 81, 119},
+          {163, 0, 39, 119},
+          {0, 293, 69, 40},
+          {78, 293, 69, 40},
+          {0, 337, 69, 40},
+          {81, 340, 69, 41},
+          {164, 342, 69, 40},
+          {242, 0, 102, 171},
+          {202, 182, 102, 138}}},
         {"objects/props1.png",
-         {{0, 0, 36, 58},     {37, 0, 90, 110},    {127, 0, 80, 115},  {207, 0, 114, 140},
-          {321, 0, 71, 58},   {321, 59, 71, 97},   {392, 0, 42, 105},  {433, 0, 79, 100},
-          {0, 155, 75, 74},   {76, 155, 53, 74},   {129, 155, 52, 74}, {181, 155, 51, 74},
-          {232, 155, 280, 40}, {0, 229, 87, 30},   {88, 229, 106, 135}, {194, 229, 104, 145},
-          {0, 266, 87, 45},   {298, 229, 91, 130}, {389, 229, 123, 110}, {0, 374, 186, 80},
-          {186, 374, 85, 110}, {271, 374, 86, 110}, {357, 374, 86, 110}, {443, 374, 69, 56},
+         {{0, 0, 36, 58},      {37, 0, 90, 110},    {127, 0, 80, 115},    {207, 0, 114, 140},
+          {321, 0, 71, 58},    {321, 59, 71, 97},   {392, 0, 42, 105},    {433, 0, 79, 100},
+          {0, 155, 75, 74},    {76, 155, 53, 74},   {129, 155, 52, 74},   {181, 155, 51, 74},
+          {232, 155, 280, 40}, {0, 229, 87, 30},    {88, 229, 106, 135},  {194, 229, 104, 145},
+          {0, 266, 87, 45},    {298, 229, 91, 130}, {389, 229, 123, 110}, {0, 374, 186, 80},
+          {186, 374, 85, 110}, {271, 374, 86, 110}, {357, 374, 86, 110},  {443, 374, 69, 56},
           {443, 430, 69, 52}}},
         {"objects/props2.png",
-         {{0, 0, 158, 81},    {158, 0, 98, 52},    {158, 52, 98, 57},  {256, 0, 96, 52},
-          {256, 52, 96, 52},  {352, 0, 111, 126},  {0, 81, 98, 78},    {158, 126, 145, 43},
-          {0, 159, 135, 82},  {0, 244, 135, 105},  {158, 182, 108, 189}, {318, 183, 66, 34},
-          {271, 217, 69, 30}, {318, 247, 66, 34},  {271, 281, 81, 31}, {384, 182, 45, 35},
-          {433, 182, 30, 30}, {384, 217, 70, 79},  {384, 296, 38, 18}, {433, 296, 57, 25},
-          {384, 324, 66, 30}, {0, 371, 68, 80},    {68, 371, 67, 80},  {135, 371, 68, 80},
-          {204, 371, 68, 80}, {273, 371, 68, 80},  {340, 371, 68, 80}, {407, 371, 68, 80},
+         {{0, 0, 158, 81},    {158, 0, 98, 52},   {158, 52, 98, 57},    {256, 0, 96, 52},
+          {256, 52, 96, 52},  {352, 0, 111, 126}, {0, 81, 98, 78},      {158, 126, 145, 43},
+          {0, 159, 135, 82},  {0, 244, 135, 105}, {158, 182, 108, 189}, {318, 183, 66, 34},
+          {271, 217, 69, 30}, {318, 247, 66, 34}, {271, 281, 81, 31},   {384, 182, 45, 35},
+          {433, 182, 30, 30}, {384, 217, 70, 79}, {384, 296, 38, 18},   {433, 296, 57, 25},
+          {384, 324, 66, 30}, {0, 371, 68, 80},   {68, 371, 67, 80},    {135, 371, 68, 80},
+          {204, 371, 68, 80}, {273, 371, 68, 80}, {340, 371, 68, 80},   {407, 371, 68, 80},
           {442, 453, 55, 55}}},
         {"objects/props3.png",
-         {{0, 0, 62, 62},     {62, 0, 61, 24},     {0, 65, 35, 191},   {0, 65, 35, 41},
-          {0, 106, 35, 38},   {0, 145, 35, 39},    {0, 183, 35, 40},   {0, 223, 35, 33},
-          {123, 0, 35, 65},   {158, 0, 27, 37},    {185, 0, 33, 33},   {219, 0, 64, 30},
-          {283, 0, 64, 120},  {347, 0, 41, 47},    {389, 0, 23, 47},   {35, 70, 27, 87},
-          {62, 70, 28, 87},   {90, 70, 31, 87},    {120, 70, 37, 87},  {158, 70, 27, 87},
-          {185, 70, 30, 87},  {219, 70, 29, 87},   {247, 70, 35, 87},  {351, 70, 27, 87},
-          {378, 70, 30, 87},  {409, 70, 30, 87},   {439, 70, 36, 87},  {35, 158, 27, 87},
-          {62, 158, 28, 87},  {90, 158, 31, 87},   {120, 158, 37, 87}, {158, 158, 27, 87},
-          {185, 158, 30, 87}, {219, 158, 29, 87},  {247, 158, 35, 87}, {283, 158, 27, 87},
-          {310, 158, 30, 87}, {340, 158, 33, 87},  {373, 158, 35, 87}}},
+         {{0, 0, 62, 62},     {62, 0, 61, 24},    {0, 65, 35, 191},   {0, 65, 35, 41},
+          {0, 106, 35, 38},   {0, 145, 35, 39},   {0, 183, 35, 40},   {0, 223, 35, 33},
+          {123, 0, 35, 65},   {158, 0, 27, 37},   {185, 0, 33, 33},   {219, 0, 64, 30},
+          {283, 0, 64, 120},  {347, 0, 41, 47},   {389, 0, 23, 47},   {35, 70, 27, 87},
+          {62, 70, 28, 87},   {90, 70, 31, 87},   {120, 70, 37, 87},  {158, 70, 27, 87},
+          {185, 70, 30, 87},  {219, 70, 29, 87},  {247, 70, 35, 87},  {351, 70, 27, 87},
+          {378, 70, 30, 87},  {409, 70, 30, 87},  {439, 70, 36, 87},  {35, 158, 27, 87},
+          {62, 158, 28, 87},  {90, 158, 31, 87},  {120, 158, 37, 87}, {158, 158, 27, 87},
+          {185, 158, 30, 87}, {219, 158, 29, 87}, {247, 158, 35, 87}, {283, 158, 27, 87},
+          {310, 158, 30, 87}, {340, 158, 33, 87}, {373, 158, 35, 87}}},
         {"objects/props_layer2.png",
-         {{0, 0, 11, 18},     {10, 0, 14, 27},     {25, 0, 16, 24},    {41, 0, 14, 25},
-          {55, 0, 13, 24},    {68, 0, 14, 24},     {82, 0, 14, 23},    {96, 0, 17, 26},
-          {113, 0, 16, 21},   {129, 0, 14, 20},    {143, 0, 14, 13},   {156, 0, 14, 18},
-          {170, 0, 13, 15},   {183, 0, 17, 25},    {201, 0, 25, 30},   {226, 0, 22, 27},
-          {248, 0, 22, 30},   {270, 0, 25, 32},    {295, 0, 13, 19},   {308, 0, 12, 16},
-          {320, 0, 18, 18},   {338, 0, 66, 134},   {404, 0, 36, 64},   {0, 32, 36, 22},
-          {36, 32, 35, 22},   {70, 32, 35, 22},    {106, 32, 37, 22},  {143, 32, 38, 22},
-          {180, 32, 37, 23},  {218, 32, 39, 22},   {258, 32, 37, 23},  {295, 32, 40, 22},
-          {295, 56, 40, 24},  {0, 57, 55, 66},     {55, 57, 74, 98},   {129, 57, 64, 142},
-          {192, 57, 64, 142}, {258, 85, 37, 49},   {295, 85, 34, 36},  {258, 134, 62, 68},
-          {404, 84, 90, 43},  {0, 149, 36, 104},   {41, 202, 65, 52},  {113, 202, 48, 60},
-          {169, 202, 34, 61}, {210, 202, 55, 30},  {210, 237, 46, 39}, {270, 202, 38, 50},
-          {320, 144, 44, 62}, {367, 144, 57, 81},  {444, 128, 66, 89}, {215, 320, 113, 175},
-          {336, 318, 167, 194}, {0, 273, 193, 239}, {465, 0, 46, 64},  {39, 153, 34, 30},
-          {76, 174, 44, 30},  {293, 258, 98, 57},  {403, 237, 108, 77}}},
+         {{0, 0, 11, 18},       {10, 0, 14, 27},    {25, 0, 16, 24},    {41, 0, 14, 25},
+          {55, 0, 13, 24},      {68, 0, 14, 24},    {82, 0, 14, 23},    {96, 0, 17, 26},
+          {113, 0, 16, 21},     {129, 0, 14, 20},   {143, 0, 14, 13},   {156, 0, 14, 18},
+          {170, 0, 13, 15},     {183, 0, 17, 25},   {201, 0, 25, 30},   {226, 0, 22, 27},
+          {248, 0, 22, 30},     {270, 0, 25, 32},   {295, 0, 13, 19},   {308, 0, 12, 16},
+          {320, 0, 18, 18},     {338, 0, 66, 134},  {404, 0, 36, 64},   {0, 32, 36, 22},
+          {36, 32, 35, 22},     {70, 32, 35, 22},   {106, 32, 37, 22},  {143, 32, 38, 22},
+          {180, 32, 37, 23},    {218, 32, 39, 22},  {258, 32, 37, 23},  {295, 32, 40, 22},
+          {295, 56, 40, 24},    {0, 57, 55, 66},    {55, 57, 74, 98},   {129, 57, 64, 142},
+          {192, 57, 64, 142},   {258, 85, 37, 49},  {295, 85, 34, 36},  {258, 134, 62, 68},
+          {404, 84, 90, 43},    {0, 149, 36, 104},  {41, 202, 65, 52},  {113, 202, 48, 60},
+          {169, 202, 34, 61},   {210, 202, 55, 30}, {210, 237, 46, 39}, {270, 202, 38, 50},
+          {320, 144, 44, 62},   {367, 144, 57, 81}, {444, 128, 66, 89}, {215, 320, 113, 175},
+          {336, 318, 167, 194}, {0, 273, 193, 239}, {465, 0, 46, 64},   {39, 153, 34, 30},
+          {76, 174, 44, 30},    {293, 258, 98, 57}, {403, 237, 108, 77}}},
     };
     return sheets;
 }
@@ -482,7 +491,7 @@ TEST(ContentPictures, MasksRepeatTheMiddleLayerWhereTheyStand) {
     const struct {
         const char* file;
         int x, y;
-    } masks[] = {{"maske_saeule1.png", 3513, 70},  {"maske_saeule2.png", 4079, 70},
+    } masks[] = {{"maske_saeule1.png", 3513, 70},   {"maske_saeule2.png", 4079, 70},
                  {"maske_gebuesch.png", 4409, 354}, {"maske_gebuesch_finca.png", 6379, 310},
                  {"maske_palme.png", 6711, 237},    {"maske_holzzaun.png", 2788, 249}};
     for (const auto& m : masks) {
@@ -496,7 +505,8 @@ TEST(ContentPictures, MasksRepeatTheMiddleLayerWhereTheyStand) {
                 if (mask.Alpha(x, y) == 0) continue;
                 ++opaque;
                 const int wx = m.x + x;
-                const Picture& tile = Load("layers/layer12_0" + std::to_string(wx / 1024 + 1) + ".png");
+                const Picture& tile =
+                    Load("layers/layer12_0" + std::to_string(wx / 1024 + 1) + ".png");
                 mismatched += mask.Argb(x, y) != tile.Argb(wx % 1024, 424 + m.y + y);
             }
         EXPECT_GT(opaque, mask.width * mask.height / 8);
@@ -522,8 +532,8 @@ TEST(ContentPictures, HudRectanglesHoldDistinctPictures) {
 
     const Picture& fotos = Load("misc/fotos.png");
     ASSERT_GT(fotos.width, 0);
-    const Box shown[] = {{0, 0, 50, 50},    {300, 0, 50, 50},  {0, 50, 50, 50},
-                         {300, 50, 50, 50}, {450, 50, 50, 50}, {0, 100, 50, 50},
+    const Box shown[] = {{0, 0, 50, 50},     {300, 0, 50, 50},   {0, 50, 50, 50},
+                         {300, 50, 50, 50},  {450, 50, 50, 50},  {0, 100, 50, 50},
                          {150, 100, 50, 50}, {200, 100, 50, 50}, {250, 100, 50, 50},
                          {0, 150, 50, 50}};
     for (size_t i = 0; i < std::size(shown); ++i) {
@@ -538,7 +548,8 @@ TEST(ContentPictures, HudRectanglesHoldDistinctPictures) {
         const Box b{64 * (k % 4), 64 * (k / 4), 64, 64};
         EXPECT_GT(OpaqueCount(trophies, b), 1500) << "mission icon " << k;
         if (k) {
-            EXPECT_FALSE(SameContent(trophies, b, {64 * ((k - 1) % 4), 64 * ((k - 1) / 4), 64, 64}));
+            EXPECT_FALSE(
+                SameContent(trophies, b, {64 * ((k - 1) % 4), 64 * ((k - 1) / 4), 64, 64}));
         }
     }
 
@@ -557,8 +568,8 @@ TEST(ContentPictures, HudRectanglesHoldDistinctPictures) {
     }
 
     // The held weapons show in their top rows, the part that is on the screen.
-    for (const char* w : {"weapon_kamera", "weapon_wasserblaster", "weapon_strohhalm",
-                          "weapon_wasserbombe"}) {
+    for (const char* w :
+         {"weapon_kamera", "weapon_wasserblaster", "weapon_strohhalm", "weapon_wasserbombe"}) {
         const Picture& p = Load(std::string("objects/") + w + ".png");
         ASSERT_GT(p.width, 0);
         EXPECT_GT(OpaqueCount(p, {0, 1, 255, 110}), 1000) << w;

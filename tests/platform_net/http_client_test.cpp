@@ -5,14 +5,14 @@
 #include "http_loopback_server.h"
 #include "platform/http.h"
 
-using testsupport::Connection;
-using testsupport::HttpReply;
-using testsupport::LoopbackServer;
-using testsupport::ReceivedRequest;
 using platform::HttpOutcome;
 using platform::HttpRequest;
 using platform::HttpResponse;
 using platform::PercentEncode;
+using testsupport::Connection;
+using testsupport::HttpReply;
+using testsupport::LoopbackServer;
+using testsupport::ReceivedRequest;
 
 namespace platform {
 // Names in failure messages.

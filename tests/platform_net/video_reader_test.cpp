@@ -4,14 +4,14 @@
 
 #include <fstream>
 
-#include "video_avi_writer.h"
 #include "test_platform.h"
+#include "video_avi_writer.h"
 
+using platform::VideoOpenResult;
+using platform::VideoReader;
 using testsupport::AviSpec;
 using testsupport::Bgr;
 using testsupport::MakeAvi;
-using platform::VideoOpenResult;
-using platform::VideoReader;
 
 namespace {
 
@@ -43,7 +43,9 @@ struct Layout {
     int tolerance;  // RGB555 keeps five bits a channel
 };
 
-void PrintTo(const Layout& l, std::ostream* out) { *out << l.name; }
+void PrintTo(const Layout& l, std::ostream* out) {
+    *out << l.name;
+}
 
 class VideoLayouts : public testing::TestWithParam<Layout> {};
 

@@ -42,7 +42,7 @@ std::string EmptyTableFile() {
 }
 
 class HighscoreTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fs::create_directories(base + "content"); }
 
     std::string ReadFile() const {

@@ -32,7 +32,9 @@ std::string TempDir::Write(const std::string& relative, const std::string& bytes
     return p.string();
 }
 
-std::string GeneratedContentDir() { return std::string(SONNENDECK_BINARY_DIR) + "/content"; }
+std::string GeneratedContentDir() {
+    return std::string(SONNENDECK_BINARY_DIR) + "/content";
+}
 
 bool LinkGeneratedContent(const std::string& baseDir) {
     fs::path source = GeneratedContentDir();
@@ -77,7 +79,6 @@ std::unique_ptr<TestPlatform> MakeTestPlatform(const std::string& baseDir) {
     t->platform.modulePath = baseDir + "/sonnendeck";
     return t;
 }
-
 
 Scenario::Scenario(const std::string& baseDir)
     : test_(MakeTestPlatform(baseDir)), app_(std::make_unique<Application>()) {}

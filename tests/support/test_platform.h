@@ -10,7 +10,7 @@ namespace testsupport {
 
 // A folder under /tmp that is removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +19,7 @@ public:
     // Writes a file below the folder, making its folders.
     std::string Write(const std::string& relative, const std::string& bytes) const;
 
-private:
+  private:
     std::string path_;
 };
 
@@ -40,7 +40,7 @@ struct TestPlatform {
     platform::ScriptedInputSource* input = nullptr;
     platform::RecordingMessageSink* messages = nullptr;
     platform::RecordingDebugSink* debug = nullptr;
-    platform::ScriptedHttpClient* http = nullptr;   // records requests, answers from a script
+    platform::ScriptedHttpClient* http = nullptr;  // records requests, answers from a script
     platform::ManualAudioOutput* audio = nullptr;  // the mixer; its log records every voice call
 };
 
@@ -51,7 +51,7 @@ std::unique_ptr<TestPlatform> MakeTestPlatform(const std::string& baseDir);
 // per poll, the fake clock moved on by msPerPoll at every poll. After
 // maxPolls polls the window is sent F10, so a run can never hang.
 class Scenario {
-public:
+  public:
     explicit Scenario(const std::string& baseDir);
     ~Scenario();
 
@@ -71,7 +71,7 @@ public:
     int Polls() const { return polls_; }
     bool HitPollLimit() const { return hitLimit_; }
 
-private:
+  private:
     std::unique_ptr<TestPlatform> test_;
     std::unique_ptr<Application> app_;
     int polls_ = 0;

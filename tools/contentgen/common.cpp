@@ -38,7 +38,8 @@ void SavePng(cairo_surface_t* surface, const std::string& path, bool withAlpha, 
 
     std::vector<uint8_t> rows(static_cast<size_t>(w) * h * channels);
     for (int y = 0; y < h; ++y) {
-        const uint32_t* src = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint32_t* src =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         uint8_t* dst = rows.data() + static_cast<size_t>(y) * w * channels;
         for (int x = 0; x < w; ++x) {
             uint32_t px = src[x];

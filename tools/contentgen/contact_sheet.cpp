@@ -42,7 +42,8 @@ void WriteContactSheet(const std::string& contentDir, const std::string& pngPath
         const std::string name = fs::relative(files[i], contentDir).string();
         std::string label = name;
         if (cairo_surface_status(pic) == CAIRO_STATUS_SUCCESS) {
-            const int w = cairo_image_surface_get_width(pic), h = cairo_image_surface_get_height(pic);
+            const int w = cairo_image_surface_get_width(pic),
+                      h = cairo_image_surface_get_height(pic);
             const double s = std::min(1.0, std::min((kCell - 8.0) / w, (kCell - 8.0) / h));
             cairo_save(cr);
             cairo_translate(cr, x + 4 + (kCell - 8 - w * s) / 2, y + 4 + (kCell - 8 - h * s) / 2);
@@ -58,7 +59,8 @@ void WriteContactSheet(const std::string& contentDir, const std::string& pngPath
         cairo_save(cr);
         cairo_rectangle(cr, x, y + kCell, kCell, kLabel);
         cairo_clip(cr);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, 10);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_move_to(cr, x + 4, y + kCell + 11);

@@ -34,8 +34,7 @@ uint32_t Canvas::Pixel(int x, int y) const {
     if (a == 0) return 0;
     if (a == 255) return px;
     auto un = [a](unsigned c) { return std::min(255u, (c * 255 + a / 2) / a); };
-    return (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) |
-           un(px & 0xFF);
+    return (a << 24) | (un((px >> 16) & 0xFF) << 16) | (un((px >> 8) & 0xFF) << 8) | un(px & 0xFF);
 }
 
 void Canvas::SetPixel(int x, int y, uint32_t argb) {
@@ -162,8 +161,7 @@ void FillHeart(cairo_t* cr, double cx, double cy, double s, uint32_t rgb) {
     cairo_fill(cr);
 }
 
-void Label(cairo_t* cr, const std::string& text, double cx, double cy, double size,
-           uint32_t rgb) {
+void Label(cairo_t* cr, const std::string& text, double cx, double cy, double size, uint32_t rgb) {
     cairo_save(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);

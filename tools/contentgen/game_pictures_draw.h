@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // An ARGB32 (or RGB24) image surface with its drawing context.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, bool alpha = true);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -30,7 +30,7 @@ public:
     // Saves as RGBA (or RGB when the canvas has no alpha); hardAlpha keeps alpha to 0/255.
     void Save(const std::string& path, bool hardAlpha) const;
 
-private:
+  private:
     int width_, height_;
     bool alpha_;
     cairo_surface_t* surface_;
@@ -65,7 +65,7 @@ void ClipToFrame(cairo_t* cr, double x, double y, double w, double h, double mar
 
 // Fixed-seed generator, so that every run draws the same pictures.
 class Random {
-public:
+  public:
     explicit Random(uint32_t seed) : state_(seed ? seed : 1u) {}
     uint32_t Next() {
         state_ = state_ * 1103515245u + 12345u;
@@ -74,7 +74,7 @@ public:
     double Unit() { return (Next() & 0xFFFFFF) / 16777216.0; }
     double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
 
-private:
+  private:
     uint32_t state_;
 };
 

@@ -17,11 +17,16 @@ struct Proportions {
 
 Proportions ProportionsOf(Build b) {
     switch (b) {
-        case Build::Slim: return {7.5, -78, -48, 9, 5.5, 8.5, 0, 4.8};
-        case Build::Stout: return {8.5, -76, -44, 13, 13, 12, 5, 6.5};
-        case Build::Kid: return {12, -64, -38, 10, 10, 10, 4, 6};
-        case Build::Granny: return {9, -72, -43, 10, 10, 12, 3, 5.5};
-        case Build::Muscle: return {7, -80, -48, 16, 8, 9, 0, 7.5};
+        case Build::Slim:
+            return {7.5, -78, -48, 9, 5.5, 8.5, 0, 4.8};
+        case Build::Stout:
+            return {8.5, -76, -44, 13, 13, 12, 5, 6.5};
+        case Build::Kid:
+            return {12, -64, -38, 10, 10, 10, 4, 6};
+        case Build::Granny:
+            return {9, -72, -43, 10, 10, 12, 3, 5.5};
+        case Build::Muscle:
+            return {7, -80, -48, 16, 8, 9, 0, 7.5};
     }
     return {};
 }
@@ -71,17 +76,21 @@ void DrawFace(cairo_t* cr, const PersonStyle& st, const Proportions& pr, Mood mo
     }
     // Eyebrow.
     double browTilt = mood == Mood::Angry ? 0.18 : (mood == Mood::Shocked ? -0.12 : 0);
-    Limb(cr, hx + r * 0.25, hy - r * 0.3 - browTilt * r, hx + r * 0.65,
-         hy - r * 0.3 + browTilt * r, r * 0.08, Shade(st.hair, 0.7));
+    Limb(cr, hx + r * 0.25, hy - r * 0.3 - browTilt * r, hx + r * 0.65, hy - r * 0.3 + browTilt * r,
+         r * 0.08, Shade(st.hair, 0.7));
     // Mouth.
     double mx = hx + r * 0.6, my = hy + r * 0.45;
     switch (mood) {
         case Mood::Shocked:
-        case Mood::Wet: FillEllipse(cr, mx, my, r * 0.14, r * 0.2, 0x7A1010); break;
-        case Mood::Angry: Limb(cr, mx - r * 0.2, my + r * 0.05, mx + r * 0.2, my - r * 0.03,
-                               r * 0.08, kInk);
+        case Mood::Wet:
+            FillEllipse(cr, mx, my, r * 0.14, r * 0.2, 0x7A1010);
             break;
-        case Mood::Kissed: FillEllipse(cr, mx + r * 0.1, my, r * 0.12, r * 0.1, 0xD02040); break;
+        case Mood::Angry:
+            Limb(cr, mx - r * 0.2, my + r * 0.05, mx + r * 0.2, my - r * 0.03, r * 0.08, kInk);
+            break;
+        case Mood::Kissed:
+            FillEllipse(cr, mx + r * 0.1, my, r * 0.12, r * 0.1, 0xD02040);
+            break;
         default:
             cairo_arc(cr, mx, my - r * 0.1, r * 0.22, kPi * 0.15, kPi * 0.85);
             cairo_set_line_width(cr, r * 0.08);
@@ -97,14 +106,14 @@ void DrawHead(cairo_t* cr, const PersonStyle& st, const Proportions& pr, Mood mo
     double r = pr.headR;
     if (st.longHair) {  // hair falling down the back
         cairo_move_to(cr, hx - r * 0.2, hy - r);
-        cairo_curve_to(cr, hx - r * 1.6, hy - r * 0.6, hx - r * 1.7, hy + r * 1.6,
-                       hx - r * 1.1, hy + r * 2.6);
+        cairo_curve_to(cr, hx - r * 1.6, hy - r * 0.6, hx - r * 1.7, hy + r * 1.6, hx - r * 1.1,
+                       hy + r * 2.6);
         cairo_line_to(cr, hx - r * 0.2, hy + r * 0.6);
         cairo_close_path(cr);
         FillInked(cr, st.hair);
     }
-    if (st.build == Build::Granny) FillEllipse(cr, hx - r * 0.9, hy - r * 0.6, r * 0.5, r * 0.45,
-                                               st.hair);
+    if (st.build == Build::Granny)
+        FillEllipse(cr, hx - r * 0.9, hy - r * 0.6, r * 0.5, r * 0.45, st.hair);
     EllipsePath(cr, hx, hy, r, r * 1.05);
     FillInked(cr, st.skin);
     // Ear.
@@ -196,8 +205,8 @@ void DrawPerson(cairo_t* cr, const PersonStyle& st, const Pose& pose, double cx,
     const uint32_t backShorts = Shade(st.bottom, 0.85);
 
     // Back limbs first, in shade.
-    auto backHand = drawArm(-pr.shoulderW * 0.6, backArm, backSkin,
-                            sleeves ? Shade(st.top, 0.85) : 0);
+    auto backHand =
+        drawArm(-pr.shoulderW * 0.6, backArm, backSkin, sleeves ? Shade(st.top, 0.85) : 0);
     drawLeg(back, -pr.hipW * 0.35, backSkin, backShorts, shortsLen);
 
     // Torso.
@@ -251,8 +260,8 @@ void DrawPerson(cairo_t* cr, const PersonStyle& st, const Pose& pose, double cx,
             FillEllipse(cr, -pr.hipW + i * pr.hipW * 0.5, hipY + 6 + (i % 2) * 6, 2, 2, st.accent);
     }
     if (st.apron) {
-        RoundRectPath(cr, -pr.waistW * 0.6, midY - 6, pr.waistW * 1.6 + pr.belly,
-                      hipY - midY + 22, 2);
+        RoundRectPath(cr, -pr.waistW * 0.6, midY - 6, pr.waistW * 1.6 + pr.belly, hipY - midY + 22,
+                      2);
         FillInked(cr, 0xF4F4F4, 1.0);
     }
     if (st.bowTie) {
@@ -279,8 +288,8 @@ void DrawPerson(cairo_t* cr, const PersonStyle& st, const Pose& pose, double cx,
         for (int i = 0; i < 7; ++i)
             FillEllipse(cr, -12 + i * 4.5, headY - pr.headR - 4 + (i % 3) * 9, 1.4, 2.4, 0x3A8FE8);
     }
-    if (pose.mood == Mood::Kissed) FillHeart(cr, headX + pr.headR * 1.6, headY - pr.headR * 1.4,
-                                             7, 0xE8204A);
+    if (pose.mood == Mood::Kissed)
+        FillHeart(cr, headX + pr.headR * 1.6, headY - pr.headR * 1.4, 7, 0xE8204A);
     cairo_restore(cr);
 }
 
@@ -328,7 +337,7 @@ void DrawDog(cairo_t* cr, const DogStyle& st, double phase, bool reacting, doubl
     EllipsePath(cr, hx + w * 0.08, hy + h * 0.04, w * 0.06, h * 0.06);
     FillInked(cr, st.fur, 2.0);
     FillEllipse(cr, hx + w * 0.135, hy + h * 0.025, w * 0.018, h * 0.025, 0x111111);  // nose
-    FillEllipse(cr, hx + w * 0.02, hy - h * 0.03, w * 0.014, h * 0.025, 0x111111);   // eye
+    FillEllipse(cr, hx + w * 0.02, hy - h * 0.03, w * 0.014, h * 0.025, 0x111111);    // eye
     EllipsePath(cr, hx - w * 0.04, hy + h * 0.02, w * 0.03, h * 0.1);
     FillInked(cr, dark, 1.2);  // ear
     if (reacting) {            // barking
@@ -369,7 +378,8 @@ void DrawGull(cairo_t* cr, double phase, bool reacting, double w, double h) {
     FillPolygon(cr, {cx - w * 0.2, cy + 2, cx - w * 0.32, cy - 4, cx - w * 0.3, cy + 10}, 0x9AA0A8);
     EllipsePath(cr, cx + w * 0.2, cy - 2, w * 0.07, h * 0.06);
     FillInked(cr, 0xFFFFFF, 1.8);
-    FillPolygon(cr, {cx + w * 0.26, cy - 3, cx + w * 0.36, cy + 1, cx + w * 0.26, cy + 3}, 0xF0B020);
+    FillPolygon(cr, {cx + w * 0.26, cy - 3, cx + w * 0.36, cy + 1, cx + w * 0.26, cy + 3},
+                0xF0B020);
     FillEllipse(cr, cx + w * 0.22, cy - 5, 2, 2, 0x111111);
     if (reacting) {  // feathers flying
         for (int i = 0; i < 6; ++i)

@@ -30,19 +30,19 @@ struct PersonStyle {
 };
 
 struct Pose {
-    double phase = 0;        // walk cycle 0..1
-    double stride = 0.45;    // leg swing in radians
+    double phase = 0;      // walk cycle 0..1
+    double stride = 0.45;  // leg swing in radians
     bool walking = true;
     Mood mood = Mood::Normal;
-    bool armsUp = false;     // both arms thrown up
+    bool armsUp = false;  // both arms thrown up
     bool handsToFace = false;
-    double armSwing = -1;    // front arm angle override (radians from down, forward positive)
-    double lean = 0;         // whole body tilt in radians
+    double armSwing = -1;  // front arm angle override (radians from down, forward positive)
+    double lean = 0;       // whole body tilt in radians
 };
 
 // Draws a person whose feet touch y = groundY, centred on cx, about height pixels tall.
-void DrawPerson(cairo_t* cr, const PersonStyle& style, const Pose& pose, double cx,
-                double groundY, double height);
+void DrawPerson(cairo_t* cr, const PersonStyle& style, const Pose& pose, double cx, double groundY,
+                double height);
 
 struct DogStyle {
     uint32_t fur = 0x8B5A2B;

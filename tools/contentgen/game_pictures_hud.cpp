@@ -101,7 +101,9 @@ void WeaponIcon(cairo_t* cr, int weapon, double w, double h, bool locked) {
     const double cx = w / 2, cy = h / 2;
     cairo_push_group(cr);
     switch (weapon) {
-        case 0: CameraIcon(cr, cx - 18, cy - 12, 36, 24, 0x303034); break;
+        case 0:
+            CameraIcon(cr, cx - 18, cy - 12, 36, 24, 0x303034);
+            break;
         case 1:  // water blaster
             FillRoundRect(cr, cx - 22, cy - 10, 34, 12, 4, 0xF08020);
             FillRect(cr, cx + 10, cy - 7, 14, 6, 0xF0A030);
@@ -223,9 +225,9 @@ void Icons(const std::string& path) {
 
 // A snapshot in a white frame: beach behind, the kind in front; cell 16 shows the empty beach.
 void Photo(cairo_t* cr, int cell) {
-    const Kind kinds[30] = {kChica, kChica, kChica, kChica, kChica, kChica, kOma,   kOma,
+    const Kind kinds[30] = {kChica, kChica, kChica, kChica, kChica, kChica,  kOma,    kOma,
                             kOma,   kOma,   kHund,  kHund,  kHund,  kPummel, kPummel, kPummel,
-                            kChica, kKarl,  kKarl,  kKarl,  kMoewe, kRatte, kVogel, kKarl,
+                            kChica, kKarl,  kKarl,  kKarl,  kMoewe, kRatte,  kVogel,  kKarl,
                             kKarl,  kMacho, kMacho, kMacho, kMacho, kMacho};
     FillRect(cr, 2, 2, 46, 46, 0xFFFFFF);
     FillRect(cr, 5, 5, 40, 16, 0x8AC8F0);
@@ -244,11 +246,16 @@ void Photo(cairo_t* cr, int cell) {
 void Fotos(const std::string& path) {
     Canvas c(500, 200);
     auto place = [](int i, int& x, int& y) {
-        if (i < 10) x = 50 * i, y = 0;
-        else if (i < 13) x = 50 * (i - 10), y = 50;
-        else if (i < 17) x = 300 + 50 * (i - 13), y = 50;
-        else if (i < 25) x = 50 * (i - 17), y = 100;
-        else x = 50 * (i - 25), y = 150;
+        if (i < 10)
+            x = 50 * i, y = 0;
+        else if (i < 13)
+            x = 50 * (i - 10), y = 50;
+        else if (i < 17)
+            x = 300 + 50 * (i - 13), y = 50;
+        else if (i < 25)
+            x = 50 * (i - 17), y = 100;
+        else
+            x = 50 * (i - 25), y = 150;
     };
     for (int i = 0; i < 30; ++i) {
         int x, y;

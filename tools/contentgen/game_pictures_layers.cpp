@@ -23,7 +23,7 @@ constexpr int kBackRing = 6000, kMiddleRing = 7000, kFrontRing = 8000;
 constexpr int kBackHeight = 307, kMiddleHeight = 600, kFrontHeight = 424;
 constexpr int kFrontTop = 176;  // screen y of the front part's row 0
 
-constexpr double kHorizon = 215;  // back layer
+constexpr double kHorizon = 215;                                 // back layer
 constexpr double kSeaTop = 250, kShore = 365, kPromenade = 520;  // middle layer
 
 // A mask: where it stands in middle-layer world pixels, its picture size and its outline.
@@ -41,7 +41,7 @@ void PillarPath(cairo_t* cr) {
 }
 
 void BushPath(cairo_t* cr, double w, double h) {
-    const double blobs[][3] = {{0.2, 0.7, 0.2}, {0.4, 0.45, 0.27}, {0.62, 0.5, 0.25},
+    const double blobs[][3] = {{0.2, 0.7, 0.2},  {0.4, 0.45, 0.27}, {0.62, 0.5, 0.25},
                                {0.8, 0.7, 0.19}, {0.5, 0.75, 0.25}, {0.32, 0.8, 0.2}};
     for (const auto& b : blobs) EllipsePath(cr, b[0] * w, b[1] * h, b[2] * w, b[2] * h * 1.5);
 }
@@ -59,8 +59,8 @@ void PalmPath(cairo_t* cr) {
         cairo_move_to(cr, 70, 52);
         cairo_curve_to(cr, 70 + 40 * std::cos(a - 0.25), 50 + 40 * std::sin(a - 0.25), tx, ty - 6,
                        tx, ty);
-        cairo_curve_to(cr, tx, ty + 8, 70 + 30 * std::cos(a + 0.3), 64 + 30 * std::sin(a + 0.3),
-                       70, 62);
+        cairo_curve_to(cr, tx, ty + 8, 70 + 30 * std::cos(a + 0.3), 64 + 30 * std::sin(a + 0.3), 70,
+                       62);
         cairo_close_path(cr);
     }
 }
@@ -135,9 +135,9 @@ void PaintBack(Canvas& c) {
     FillEllipse(cr, 700, 70, 34, 34, 0xFFF4B0);  // the sun
     FillEllipse(cr, 700, 70, 28, 28, 0xFFE060);
     // A distant island.
-    FillPolygon(cr, {1150, kHorizon + 1, 1300, 195, 1420, 186, 1560, 192, 1700, 204, 1820,
-                     kHorizon + 1},
-                0x6E8F7A);
+    FillPolygon(
+        cr, {1150, kHorizon + 1, 1300, 195, 1420, 186, 1560, 192, 1700, 204, 1820, kHorizon + 1},
+        0x6E8F7A);
     // The hill town.
     FillPolygon(cr, {2400, kHorizon + 2, 2600, 170, 2900, 150, 3200, 165, 3450, kHorizon + 2},
                 0x8FAE6A);
@@ -148,15 +148,17 @@ void PaintBack(Canvas& c) {
         FillRect(cr, x + 6, y + 7, 6, 7, 0x40607A);
     }
     // The headland with two windmills; their blades turn around (4676, 125) and (5008, 194).
-    FillPolygon(cr, {4360, kBackHeight, 4380, kHorizon, 4480, 175, 4600, 150, 4760, 148, 4860, 190,
-                     4950, 228, 5400, 232, 5520, kHorizon, 5560, kBackHeight},
+    FillPolygon(cr,
+                {4360, kBackHeight, 4380, kHorizon, 4480, 175, 4600, 150,      4760, 148,
+                 4860, 190,         4950, 228,      5400, 232, 5520, kHorizon, 5560, kBackHeight},
                 0x7FA55A);
     FillPolygon(cr, {4360, kBackHeight, 4950, 250, 5560, kBackHeight}, 0x6F954C);
     const double hubs[2][2] = {{4676, 125}, {5008, 194}};
     for (const auto& h : hubs) {
-        FillPolygon(cr, {h[0] - 9, h[1] - 4, h[0] + 9, h[1] - 4, h[0] + 15, h[1] + 55, h[0] - 15,
-                         h[1] + 55},
-                    0xF2EEE4);
+        FillPolygon(
+            cr,
+            {h[0] - 9, h[1] - 4, h[0] + 9, h[1] - 4, h[0] + 15, h[1] + 55, h[0] - 15, h[1] + 55},
+            0xF2EEE4);
         FillPolygon(cr, {h[0] - 12, h[1] - 3, h[0], h[1] - 18, h[0] + 12, h[1] - 3}, 0xA04A2A);
         FillRect(cr, h[0] - 4, h[1] + 38, 8, 17, 0x6A4A2A);
         FillEllipse(cr, h[0], h[1], 4, 4, 0x4A3A2A);
@@ -214,9 +216,9 @@ void PaintMiddle(Canvas& c) {
     FillRect(cr, 132, 30, 416, 14, 0xB0704A);
     FillRect(cr, 270, 4, 140, 28, 0x2A4A7A);
     Label(cr, "HOTEL", 340, 18, 20, 0xFFE060);
-    const PopUp hotel[] = {{354, 66, 17, 25}, {283, 95, 25, 30}, {349, 193, 22, 27},
+    const PopUp hotel[] = {{354, 66, 17, 25},  {283, 95, 25, 30},  {349, 193, 22, 27},
                            {173, 149, 22, 30}, {209, 244, 25, 32}, {456, 212, 13, 19},
-                           {486, 238, 12, 16}, {430, 90, 22, 28}, {480, 130, 22, 28}};
+                           {486, 238, 12, 16}, {430, 90, 22, 28},  {480, 130, 22, 28}};
     for (const auto& p : hotel) Window(cr, p.x - 4, p.y - 3, p.w + 8, p.h + 6, 0x3A8A4A);
     FillRect(cr, 300, 295, 44, kShore - 295, 0x6A4028);
     // The post that holds the five swap items at x 110.
@@ -244,7 +246,8 @@ void PaintMiddle(Canvas& c) {
 
     // The kebab stand.
     FillRect(cr, 2920, 150, 350, kShore - 150, 0xB06A3A);
-    for (int i = 0; i < 10; ++i) FillRect(cr, 2905 + i * 38, 108, 38, 42, i % 2 ? 0xFFFFFF : 0xD83030);
+    for (int i = 0; i < 10; ++i)
+        FillRect(cr, 2905 + i * 38, 108, 38, 42, i % 2 ? 0xFFFFFF : 0xD83030);
     FillPolygon(cr, {2905, 150, 3285, 150, 3295, 160, 2895, 160}, 0xA02020);
     FillRect(cr, 2910, 288, 370, kShore - 288, 0xD8B070);
     FillRect(cr, 2905, 282, 380, 8, 0x8A5A2A);
@@ -352,8 +355,10 @@ void HardenAlpha(Canvas& c) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < c.width(); ++x) {
             uint32_t a = row[x] >> 24;
-            if (a < 128) row[x] = 0;
-            else if (a < 255) row[x] = c.Pixel(x, y) | 0xFF000000u;
+            if (a < 128)
+                row[x] = 0;
+            else if (a < 255)
+                row[x] = c.Pixel(x, y) | 0xFF000000u;
         }
     }
     cairo_surface_mark_dirty(c.surface());

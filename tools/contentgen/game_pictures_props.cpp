@@ -19,8 +19,8 @@ void Inked(cairo_t* cr, uint32_t rgb, double ink = 1.5) {
     cairo_fill(cr);
 }
 
-const uint32_t kDrinks[] = {0xF0A020, 0xE83040, 0x40C0E0, 0x60D040, 0xF06090, 0xFFE040,
-                            0x9040D0, 0xF07030};
+const uint32_t kDrinks[] = {0xF0A020, 0xE83040, 0x40C0E0, 0x60D040,
+                            0xF06090, 0xFFE040, 0x9040D0, 0xF07030};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void PaintGlass(cairo_t* cr, double w, double h, int variant) {
     cairo_close_path(cr);
     Rgb(cr, drink);
     cairo_fill(cr);
-    FillRect(cr, kM + 3, top + 4, 2.5, (bottom - top) * 0.6, 0xFFFFFF);  // shine
+    FillRect(cr, kM + 3, top + 4, 2.5, (bottom - top) * 0.6, 0xFFFFFF);          // shine
     if (variant % 4 == 1) FillEllipse(cr, w - kM - 3, top + 2, 5, 5, 0xF0E040);  // lemon
     if (variant % 4 == 3) FillEllipse(cr, kM + 4, top + 1, 4, 4, 0xE02020);      // cherry
 }
@@ -103,7 +103,7 @@ void PaintAlarmClock(cairo_t* cr, double w, double h, uint32_t colour) {
 }
 
 void PaintCloud(cairo_t* cr, double w, double h) {
-    const double blobs[][3] = {{0.2, 0.62, 0.16}, {0.36, 0.45, 0.2}, {0.55, 0.4, 0.22},
+    const double blobs[][3] = {{0.2, 0.62, 0.16}, {0.36, 0.45, 0.2},  {0.55, 0.4, 0.22},
                                {0.74, 0.5, 0.18}, {0.86, 0.65, 0.12}, {0.5, 0.66, 0.3}};
     for (const auto& b : blobs)
         EllipsePath(cr, b[0] * w, b[1] * h, b[2] * w, std::min(b[2] * w, (h - 2 * kM) * 0.4));
@@ -185,8 +185,10 @@ void PaintSwapItem(cairo_t* cr, double w, double h, int item) {
             Inked(cr, 0xF09030, 1.2);
             FillEllipse(cr, cx - r * 0.55, cy - r * 0.1, 2, 2, kInk);
             break;
-        case 1: FillStar(cr, cx, cy, r, 0xF0C020); break;  // starfish
-        case 2:                                            // shell
+        case 1:
+            FillStar(cr, cx, cy, r, 0xF0C020);
+            break;  // starfish
+        case 2:     // shell
             cairo_move_to(cr, cx, cy + r * 0.9);
             for (int i = 0; i <= 8; ++i) {
                 double a = kPi * (1.0 + i / 8.0);
@@ -247,8 +249,8 @@ void PaintPopUpFace(cairo_t* cr, double w, double h, int variant) {
 }
 
 void PaintNumberedTarget(cairo_t* cr, double w, double h, int number, int shape) {
-    const uint32_t colours[] = {0xE83030, 0xF0A020, 0x30A0E0, 0x40B040, 0xB040D0, 0xF06090,
-                                0x20B0A0};
+    const uint32_t colours[] = {0xE83030, 0xF0A020, 0x30A0E0, 0x40B040,
+                                0xB040D0, 0xF06090, 0x20B0A0};
     const uint32_t c = colours[(number + shape) % 7];
     const double iw = w - 2 * kM, ih = h - 2 * kM;
     switch (shape % 3) {
@@ -308,8 +310,9 @@ void PaintParasol(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     Inked(cr, 0xF04040, 1.5);
     for (int i = -1; i <= 1; i += 2)
-        FillPolygon(cr, {w / 2, kM + 4, w / 2 + i * w * 0.25 - 9, h * 0.3 - 1,
-                         w / 2 + i * w * 0.25 + 9, h * 0.3 - 1},
+        FillPolygon(cr,
+                    {w / 2, kM + 4, w / 2 + i * w * 0.25 - 9, h * 0.3 - 1, w / 2 + i * w * 0.25 + 9,
+                     h * 0.3 - 1},
                     0xFFFFFF);
     FillEllipse(cr, w / 2, h - kM - 4, w * 0.2, 3, 0xC0B090);
 }
@@ -353,7 +356,8 @@ void PaintJukebox(cairo_t* cr, double w, double h) {
     cairo_close_path(cr);
     Rgb(cr, 0xF0D060);
     cairo_fill(cr);
-    for (int i = 0; i < 4; ++i) FillRect(cr, kM + 10, h * 0.55 + i * 10, w - 2 * kM - 20, 5, 0x602020);
+    for (int i = 0; i < 4; ++i)
+        FillRect(cr, kM + 10, h * 0.55 + i * 10, w - 2 * kM - 20, 5, 0x602020);
     Label(cr, "\xE2\x99\xAA", w / 2, h * 0.35, 18, 0xB02030);
 }
 
@@ -377,8 +381,7 @@ void PaintRadio(cairo_t* cr, double w, double h) {
 }
 
 void PaintCashRegister(cairo_t* cr, double w, double h) {
-    FillPolygon(cr, {kM, h - kM, w - kM, h - kM, w - kM - 8, h * 0.45, kM + 8, h * 0.45},
-                0x8A8A90);
+    FillPolygon(cr, {kM, h - kM, w - kM, h - kM, w - kM - 8, h * 0.45, kM + 8, h * 0.45}, 0x8A8A90);
     RoundRectPath(cr, w * 0.55, kM, w * 0.35, h * 0.45, 3);
     Inked(cr, 0x707078, 1.2);
     FillRect(cr, w * 0.6, kM + 4, w * 0.25, h * 0.15, 0x30E060);
@@ -439,7 +442,8 @@ void PaintPlainProp(cairo_t* cr, double w, double h, int variant) {
             case 0:  // towel
                 RoundRectPath(cr, kM, kM, iw, ih, 3);
                 Inked(cr, c, 1.2);
-                for (int i = 1; i < 4; ++i) FillRect(cr, kM + i * iw / 4 - 3, kM + 1, 6, ih - 2, 0xFFFFFF);
+                for (int i = 1; i < 4; ++i)
+                    FillRect(cr, kM + i * iw / 4 - 3, kM + 1, 6, ih - 2, 0xFFFFFF);
                 break;
             case 1:  // bench
                 FillRect(cr, kM + iw * 0.1, kM + ih * 0.5, iw * 0.05 + 3, ih * 0.5, 0x404040);
@@ -472,8 +476,9 @@ void PaintPlainProp(cairo_t* cr, double w, double h, int variant) {
                 }
                 break;
             case 1:  // bucket
-                FillPolygon(cr, {kM, kM + ih * 0.2, w - kM, kM + ih * 0.2, w - kM - iw * 0.15,
-                                 h - kM, kM + iw * 0.15, h - kM},
+                FillPolygon(cr,
+                            {kM, kM + ih * 0.2, w - kM, kM + ih * 0.2, w - kM - iw * 0.15, h - kM,
+                             kM + iw * 0.15, h - kM},
                             c);
                 cairo_arc(cr, cx, kM + ih * 0.25, rx * 0.9, kPi, 2 * kPi);
                 cairo_set_line_width(cr, 2);

@@ -76,8 +76,7 @@ void GenerateWalkers(const std::string& out) {
         st.longHair = true;
         st.sunglasses = k == 4;
         std::string n = std::to_string(k + 1);
-        PersonSheet(dir, {"chica" + n + ".png", 1024, 256, 128, 256, 8, 0, 0, 0}, st, 236,
-                    nullptr);
+        PersonSheet(dir, {"chica" + n + ".png", 1024, 256, 128, 256, 8, 0, 0, 0}, st, 236, nullptr);
         // Reactions: 0 after the camera or water, 1-3 the kiss (shown 1, 2, 3, 2).
         PersonSheet(dir, {"chica" + n + "_s.png", 512, 256, 128, 256, 0, 4, 0, 0}, st, 236,
                     [](int i) {
@@ -104,8 +103,8 @@ void GenerateWalkers(const std::string& out) {
         st.accent = 0xF0D070;
         st.hat = true;
         st.pattern = true;
-        PersonSheet(dir, {"karl" + std::to_string(k + 1) + ".png", 1024, 768, 256, 256, 10, 1,
-                          512, 512},
+        PersonSheet(dir,
+                    {"karl" + std::to_string(k + 1) + ".png", 1024, 768, 256, 256, 10, 1, 512, 512},
                     st, 220, [](int) { return Shocked(); });
     }
 
@@ -119,8 +118,8 @@ void GenerateWalkers(const std::string& out) {
         st.bottom = k == 1 ? 0xF08020 : 0x2050C0;
         st.accent = ring[k];
         st.swimRing = true;
-        PersonSheet(dir, {"pummel" + std::to_string(k + 1) + ".png", 512, 568, 128, 142, 8, 8, 0,
-                          284},
+        PersonSheet(dir,
+                    {"pummel" + std::to_string(k + 1) + ".png", 512, 568, 128, 142, 8, 8, 0, 284},
                     st, 132, [](int i) {
                         Pose p = Shocked(Mood::Wet);
                         p.lean = 0.05 * (i % 3 - 1);
@@ -139,8 +138,7 @@ void GenerateWalkers(const std::string& out) {
         st.accent = k == 1 ? 0xF0E060 : 0xFFFFFF;
         st.shoes = 0x402820;
         st.handbag = true;
-        PersonSheet(dir, {"oma" + std::to_string(k + 1) + ".png", 512, 405, 128, 135, 8, 2, 0,
-                          270},
+        PersonSheet(dir, {"oma" + std::to_string(k + 1) + ".png", 512, 405, 128, 135, 8, 2, 0, 270},
                     st, 122, [](int i) {
                         Pose p;
                         p.walking = false;
@@ -166,32 +164,30 @@ void GenerateWalkers(const std::string& out) {
         st.bottom = k == 2 ? 0x303030 : 0x4060A0;
         st.accent = 0xFFD700;
         st.sunglasses = true;
-        PersonSheet(dir, {"macho" + std::to_string(k + 1) + ".png", 1024, 825, 256, 275, 10, 1,
-                          512, 550},
-                    st, 250, [](int) {
-                        Pose p;
-                        p.walking = false;
-                        p.mood = Mood::Angry;
-                        p.armsUp = true;
-                        return p;
-                    });
+        PersonSheet(
+            dir, {"macho" + std::to_string(k + 1) + ".png", 1024, 825, 256, 275, 10, 1, 512, 550},
+            st, 250, [](int) {
+                Pose p;
+                p.walking = false;
+                p.mood = Mood::Angry;
+                p.armsUp = true;
+                return p;
+            });
     }
 
     // Kind I: sausage dogs (hund1x) and tall dogs (hund2x).
-    const DogStyle dogs[6] = {{0x8B5A2B, 0, false}, {0x2A2220, 0, false},
+    const DogStyle dogs[6] = {{0x8B5A2B, 0, false},        {0x2A2220, 0, false},
                               {0xE8E0D0, 0x3A3030, false}, {0xD8B070, 0, true},
-                              {0x303030, 0xFFFFFF, true}, {0xF0F0F0, 0x202020, true}};
+                              {0x303030, 0xFFFFFF, true},  {0xF0F0F0, 0x202020, true}};
     for (int k = 0; k < 6; ++k) {
         const bool tall = k >= 3;
         const int fh = tall ? 158 : 142;
         Canvas sheet(1024, tall ? 474 : 426);
-        DrawFrames(sheet, 8, 256, fh, 0, 0, [&](cairo_t* cr, int i) {
-            DrawDog(cr, dogs[k], i / 8.0, false, 256, fh);
-        });
+        DrawFrames(sheet, 8, 256, fh, 0, 0,
+                   [&](cairo_t* cr, int i) { DrawDog(cr, dogs[k], i / 8.0, false, 256, fh); });
         DrawFrames(sheet, 1, 256, fh, 0, 2 * fh,
                    [&](cairo_t* cr, int) { DrawDog(cr, dogs[k], 0, true, 256, fh); });
-        sheet.Save(dir + "hund" + std::to_string(tall ? 2 : 1) + std::to_string(k % 3 + 1) +
-                       ".png",
+        sheet.Save(dir + "hund" + std::to_string(tall ? 2 : 1) + std::to_string(k % 3 + 1) + ".png",
                    true);
     }
 
@@ -217,8 +213,8 @@ void GenerateWalkers(const std::string& out) {
         int fh;
         double height;
         uint32_t tool;
-    } staff[] = {{"doenerchef1", &cook, 161, 118, 0xC0C8D0}, {"barkeeper1", &barkeeper, 147, 140,
-                                                              0xD0D0E0}};
+    } staff[] = {{"doenerchef1", &cook, 161, 118, 0xC0C8D0},
+                 {"barkeeper1", &barkeeper, 147, 140, 0xD0D0E0}};
     for (const auto& s : staff) {
         Canvas sheet(1024, s.fh);
         DrawFrames(sheet, 8, 128, s.fh, 0, 0, [&](cairo_t* cr, int i) {

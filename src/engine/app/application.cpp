@@ -22,7 +22,9 @@ constexpr const char* kClassNameResource = "QOR";
 
 Application* Application::instance_ = nullptr;
 
-Application::Application() { instance_ = this; }
+Application::Application() {
+    instance_ = this;
+}
 
 Application::~Application() {
     if (instance_ == this) instance_ = nullptr;
@@ -42,7 +44,9 @@ std::string ComputeBasePath(const std::string& moduleFile, char separator) {
     return path;
 }
 
-void Application::FindBasePath() { basePath = ComputeBasePath(platform->modulePath, '/'); }
+void Application::FindBasePath() {
+    basePath = ComputeBasePath(platform->modulePath, '/');
+}
 
 namespace {
 // One word as fscanf's %255s sees it: a run of non-blank characters. A longer

@@ -20,7 +20,7 @@ class Window;
 
 // Makes the four screens; the entry point knows them, the engine does not.
 class ScreenFactory {
-public:
+  public:
     virtual ~ScreenFactory() = default;
     virtual Screen* MakeIntroScreen() = 0;
     virtual Screen* MakeLanguageScreen() = 0;
@@ -31,7 +31,7 @@ public:
 // The program's spine: the window, the devices, the shared services, the
 // four screens and the frame loop that drives them.
 class Application {
-public:
+  public:
     Application();
     ~Application();
     Application(const Application&) = delete;
@@ -75,7 +75,7 @@ public:
     char title[100] = {};
     char className[100] = {};
 
-private:
+  private:
     static Application* instance_;
 };
 

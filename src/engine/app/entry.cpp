@@ -16,7 +16,8 @@ int ProgramMain(Application& app, platform::Platform& p, ScreenFactory& screens)
     uint32_t version = 0, kind = 0;
     if (p.probe) {
         platform::StderrDebugSink fallback;
-        GetDirectXVersion(*p.probe, p.debug ? *p.debug : static_cast<platform::DebugSink&>(fallback),
+        GetDirectXVersion(*p.probe,
+                          p.debug ? *p.debug : static_cast<platform::DebugSink&>(fallback),
                           &version, &kind);
     } else {
         version = kVersionRequired;

@@ -33,11 +33,16 @@ void Input::SetBounds(int x1, int y1, int x2, int y2) {
 
 int32_t Input::Step(int32_t before, bool down) {
     switch (before) {
-        case 0: return down ? 1 : 0;
-        case 1: return down ? 3 : 2;
-        case 3: return down ? 3 : 2;
-        case 2: return down ? 1 : 0;
-        default: return down ? 1 : 0;
+        case 0:
+            return down ? 1 : 0;
+        case 1:
+            return down ? 3 : 2;
+        case 3:
+            return down ? 3 : 2;
+        case 2:
+            return down ? 1 : 0;
+        default:
+            return down ? 1 : 0;
     }
 }
 

@@ -8,7 +8,7 @@ class InputSource;
 // Mouse and keyboard, read once per poll. Each key and button has a state:
 // 0 up, 1 pressed in this poll, 3 held, 2 released in this poll.
 class Input {
-public:
+  public:
     Input();
     void Init(platform::InputSource* source, void* nativeWindow);
     void SetBounds(int x1, int y1, int x2, int y2);
@@ -30,7 +30,7 @@ public:
     bool keyHeldFromBefore[256];
     bool buttonHeldFromBefore[4];
 
-private:
+  private:
     static int32_t Step(int32_t before, bool down);
     void Clamp();
 

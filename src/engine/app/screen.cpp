@@ -8,7 +8,9 @@
 
 Screen::Screen() = default;
 
-Screen::~Screen() { DeleteBanks(); }
+Screen::~Screen() {
+    DeleteBanks();
+}
 
 void Screen::DeleteBanks() {
     delete soundBank;

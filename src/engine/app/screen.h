@@ -19,7 +19,7 @@ constexpr int kQuit = -1;
 // Base of the four screens: Enter, frames of Update and Render, Leave.
 // Every visit gets its own fresh sound bank and texture cache.
 class Screen {
-public:
+  public:
     Screen();
     virtual ~Screen();
     virtual void Enter() = 0;
@@ -39,16 +39,16 @@ public:
     SoundBank* soundBank = nullptr;
     TextureCache* textureCache = nullptr;
 
-protected:
+  protected:
     void BeginEnter();
 
-private:
+  private:
     void DeleteBanks();  // this visit's sound bank and texture cache
 };
 
 // The game screen's state that the application touches when it pauses a game.
 class GameScreenBase : public Screen {
-public:
+  public:
     bool paused = false;
     int pauseX = 0;
     int pauseY = 0;

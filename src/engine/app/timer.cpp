@@ -9,7 +9,9 @@ Timer::Timer(platform::Clock& clock, platform::DebugSink* debug) : clock_(clock)
     secondsPerTick = ticksPerSecond > 0 ? 1.0 / static_cast<double>(ticksPerSecond) : 0.0;
 }
 
-void Timer::Start() { startCount = clock_.Counter(); }
+void Timer::Start() {
+    startCount = clock_.Counter();
+}
 
 int32_t Timer::ElapsedMs() {
     int64_t diff = clock_.Counter() - startCount;

@@ -8,7 +8,7 @@ class DebugSink;
 
 // The program's one clock: milliseconds since Start, and frames per second.
 class Timer {
-public:
+  public:
     Timer(platform::Clock& clock, platform::DebugSink* debug = nullptr);
     void Start();
     int32_t ElapsedMs();
@@ -21,7 +21,7 @@ public:
     int32_t frameCount = 0;
     int64_t startCount = 0;
 
-private:
+  private:
     platform::Clock& clock_;
     platform::DebugSink* debug_;
 };

@@ -14,7 +14,7 @@
 // ShuffleBlock has permuted them. A missing, wrongly sized or altered file
 // is silently replaced by an empty table.
 class HighscoreTable {
-public:
+  public:
     static constexpr int kEntries = 10;
     static constexpr size_t kNameBytes = 16;
     static constexpr size_t kBlockBytes = 204;
@@ -54,7 +54,7 @@ public:
     // replaces the old one. Returning false abandons the save at that point.
     std::function<bool()> beforeReplace;
 
-private:
+  private:
     void ClearEntries();
     bool WriteFile(const uint8_t (&bytes)[kFileBytes]);
 

@@ -10,7 +10,7 @@
 // A hasher that cannot work throws Error rather than hand out a digest it
 // never computed.
 class Md5Hasher {
-public:
+  public:
     Md5Hasher();
     // Hashes with the given context; a missing one makes every digest fail.
     explicit Md5Hasher(std::unique_ptr<platform::Md5Context> context);
