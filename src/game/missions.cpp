@@ -1,0 +1,5 @@
+#include "game/game_screen.h"
+
+// (Interim: the missions come with the game's rules.)
+void GameScreen::CreateMission() {}
+void GameScreen::DrawMission() {}
