@@ -188,8 +188,12 @@ void GameScreen::UpdateWorld() {
             (this->*kDispatch.handlers[e.type])(e);
         }
     }
+    ApplyRules();
+}
 
-    // The rules, in their fixed order, on what the handlers recorded.
+// In their fixed order: the trio and run bonuses therefore come in the frame
+// after the vanishing that completes them.
+void GameScreen::ApplyRules() {
     const bool missed = shotPending == 1 && shotConsumed == 0;
     if (currentWeapon == kCamera && missed) {
         ClearPhoto();

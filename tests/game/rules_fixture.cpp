@@ -1,0 +1,260 @@
+#include "rules_fixture.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/media/font.h"
+#include "engine/media/renderer.h"
+#include "engine/media/text_table.h"
+#include "engine/media/texture.h"
+#include "game/layer.h"
+
+namespace rulestest {
+
+namespace {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
+Rgba TexelOf(const Texture& t, int x, int y) {
+    const uint8_t* row = t.Texels() + static_cast<size_t>(y) * t.Pitch();
+    Rgba c;
+    if (t.format == kFormatA8R8G8B8 || t.format == kFormatX8R8G8B8) {
+        c = {row[4 * x + 2], row[4 * x + 1], row[4 * x], row[4 * x + 3]};
+        if (t.format == kFormatX8R8G8B8) c.a = 255;
+        return c;
+    }
+    uint16_t v;
+    std::memcpy(&v, row + 2 * x, 2);
+    switch (t.format) {
+        case kFormatA4R4G4B4:
+            return {((v >> 8) & 15) * 17, ((v >> 4) & 15) * 17, (v & 15) * 17, (v >> 12) * 17};
+        case kFormatA1R5G5B5:
+            return {((v >> 10) & 31) * 255 / 31, ((v >> 5) & 31) * 255 / 31, (v & 31) * 255 / 31,
+                    (v & 0x8000) ? 255 : 0};
+        default:  // R5G6B5
+            return {(v >> 11) * 255 / 31, ((v >> 5) & 63) * 255 / 63, (v & 31) * 255 / 31, 255};
+    }
+}
+
+uint16_t To565(int r, int g, int b) {
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+// A texel whose neighbours within `radius` are all alike, fully opaque or
+// fully transparent; nothing for the edges of a picture.
+bool Settled(const Texture& t, const Rect& src, int u, int v, int radius, Rgba& out) {
+    if (u - radius < src.left || v - radius < src.top || u + radius >= src.right ||
+        v + radius >= src.bottom)
+        return false;
+    const Rgba c = TexelOf(t, u, v);
+    if (c.a != 0 && c.a != 255) return false;
+    for (int dv = -radius; dv <= radius; ++dv)
+        for (int du = -radius; du <= radius; ++du) {
+            const Rgba n = TexelOf(t, u + du, v + dv);
+            if (c.a == 0 ? n.a != 0 : !(n == c)) return false;
+        }
+    out = c;
+    return true;
+}
+
+const Rgba kBackdropRgb = {255, 0, 255, 255};
+
+}  // namespace
+
+void Rules::TearDown() {
+    // The game's slots point at these; the display goes with the platform.
+    if (app_.gameScreen) ClearWorld();
+    sets_.clear();
+    textures_.clear();
+    gametest::Game::TearDown();
+}
+
+void Rules::Start() {
+    EnterGame();
+    ASSERT_EQ(Frame(), kStay);
+}
+
+void Rules::ClearWorld() {
+    for (Entity& e : Screen().entities) e = Entity{};
+    Screen().liveEntities.clear();
+}
+
+Entity* Rules::Place(int type, float x, float y, int w, int h, int depth, uint16_t colour) {
+    auto texture = std::make_unique<Texture>();
+    texture->Create(w, h, kFormatA4R4G4B4);
+    int pitch = 0;
+    uint8_t* texels = texture->Lock(&pitch);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            texels[row * pitch + 2 * col] = static_cast<uint8_t>(colour & 0xFF);
+            texels[row * pitch + 2 * col + 1] = static_cast<uint8_t>(colour >> 8);
+        }
+    texture->Unlock();
+    sets_.push_back(std::make_unique<FrameSet>(texture.get(), 1, w, h, 0, 0));
+    textures_.push_back(std::move(texture));
+
+    EntityTemplate t;
+    t.type = type;
+    t.x = x;
+    t.y = y;
+    t.scale = 1.0f;
+    t.depth = depth;
+    t.anim = sets_.back().get();
+    std::vector<Entity>& slots = Screen().entities;
+    for (Entity& e : slots)
+        if (e.type == type::kFree) return Screen().SpawnEntity(t) ? &e : nullptr;
+    return nullptr;
+}
+
+void Rules::RenderOnly() {
+    if (app_.renderer->BeginScene()) {
+        Screen().Render();
+        app_.renderer->EndScene();
+    }
+    app_.renderer->Present();
+}
+
+void Rules::UseTexts(const std::string& file, int language) {
+    app_.textTable->Load(app_.basePath + "content/texts/" + file);
+    app_.textTable->language = language;
+}
+
+void Rules::Backdrop() {
+    Entity* e = Place(type::kNone22, 0.0f, 0.0f, 800, 600, 100, kBackdrop);
+    ASSERT_NE(e, nullptr);
+    e->x = Screen().frontLayer->position;
+}
+
+bool Rules::ShowsBackdrop(int x, int y) {
+    return frontendtest::Near565(ScreenPixel(x, y), To565(255, 0, 255));
+}
+
+::testing::AssertionResult Rules::Compare(const Texture& t, const Rect& src, float x, float y,
+                                          float scale, float alpha, bool onlyOpaque,
+                                          const Rect* clip, int& opaque) {
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const int w = static_cast<int>(std::lround((src.right - src.left) * scale));
+    const int h = static_cast<int>(std::lround((src.bottom - src.top) * scale));
+    const int radius = scale < 1.0f ? 2 : 1;
+    const float a = std::round(alpha * 255.0f) / 255.0f;
+    int clear = 0;
+    opaque = 0;
+    for (int py = std::max(y0, 0); py < std::min(y0 + h, 600); ++py) {
+        for (int px = std::max(x0, 0); px < std::min(x0 + w, 800); ++px) {
+            if (clip &&
+                (px < clip->left || px >= clip->right || py < clip->top || py >= clip->bottom))
+                continue;
+            const int u = src.left + (px - x0) * (src.right - src.left) / w;
+            const int v = src.top + (py - y0) * (src.bottom - src.top) / h;
+            Rgba c;
+            if (!Settled(t, src, u, v, radius, c)) continue;
+            if (c.a == 0 && onlyOpaque) continue;
+            const Rgba& under = kBackdropRgb;
+            uint16_t want = c.a == 0 ? To565(under.r, under.g, under.b)
+                                     : To565(static_cast<int>(c.r * a + under.r * (1 - a) + 0.5f),
+                                             static_cast<int>(c.g * a + under.g * (1 - a) + 0.5f),
+                                             static_cast<int>(c.b * a + under.b * (1 - a) + 0.5f));
+            const uint16_t got = ScreenPixel(px, py);
+            if (!frontendtest::Near565(want, got))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << px << ", " << py << ") is " << std::hex << got << ", texel ("
+                       << std::dec << u << ", " << v << ") wants " << std::hex << want;
+            ++(c.a == 0 ? clear : opaque);
+        }
+    }
+    return ::testing::AssertionSuccess() << opaque << " opaque and " << clear << " clear points";
+}
+
+::testing::AssertionResult Rules::Drawn(const Texture& t, const Rect& src, float x, float y,
+                                        float scale, float alpha, bool onlyOpaque,
+                                        const Rect* clip) {
+    int opaque = 0;
+    ::testing::AssertionResult r = Compare(t, src, x, y, scale, alpha, onlyOpaque, clip, opaque);
+    if (r && opaque == 0) return ::testing::AssertionFailure() << "no opaque point to compare";
+    return r;
+}
+
+::testing::AssertionResult Rules::DrawnTurned(const Texture& t, const Rect& src, float cx, float cy,
+                                              float degrees) {
+    const float w = static_cast<float>(src.right - src.left);
+    const float h = static_cast<float>(src.bottom - src.top);
+    const double th = degrees * 3.14159265358979 / 180.0;
+    const double c = std::cos(th), s = std::sin(th);
+    int opaque = 0;
+    const int reach = static_cast<int>(std::max(w, h));
+    for (int py = static_cast<int>(cy) - reach; py < cy + reach; ++py) {
+        for (int px = static_cast<int>(cx) - reach; px < cx + reach; ++px) {
+            if (px < 0 || py < 0 || px >= 800 || py >= 600) continue;
+            // Back from the screen to the picture: turned the other way.
+            const double dx = px + 0.5 - cx, dy = py + 0.5 - cy;
+            const double sx = dx * c + dy * s, sy = -dx * s + dy * c;
+            const int u = src.left + static_cast<int>(std::floor(sx + w / 2));
+            const int v = src.top + static_cast<int>(std::floor(sy + h / 2));
+            Rgba texel;
+            if (!Settled(t, src, u, v, 2, texel) || texel.a == 0) continue;
+            const uint16_t want = To565(texel.r, texel.g, texel.b), got = ScreenPixel(px, py);
+            if (!frontendtest::Near565(want, got))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << px << ", " << py << ") is " << std::hex << got << ", texel ("
+                       << std::dec << u << ", " << v << ") wants " << std::hex << want;
+            ++opaque;
+        }
+    }
+    if (opaque == 0) return ::testing::AssertionFailure() << "no opaque point to compare";
+    return ::testing::AssertionSuccess() << opaque << " points";
+}
+
+::testing::AssertionResult Rules::TextShown(float x, float y, float scale, const std::string& text,
+                                            const Rect* clip) {
+    const Font& font = *Screen().font;
+    int total = 0;
+    for (unsigned char ch : text) {
+        const Rect* g = font.Glyph(ch);
+        if (!g) return ::testing::AssertionFailure() << "no glyph for '" << ch << "'";
+        // A thin glyph may have no opaque point to compare, but its clear
+        // ones still count.
+        int opaque = 0;
+        ::testing::AssertionResult r =
+            Compare(*font.texture, *g, x, y, scale, 1.0f, false, clip, opaque);
+        if (!r) return ::testing::AssertionFailure() << "'" << ch << "': " << r.message();
+        total += opaque;
+        x += static_cast<float>(g->right - g->left) * scale;
+    }
+    if (total == 0) return ::testing::AssertionFailure() << "no opaque point to compare";
+    return ::testing::AssertionSuccess() << total << " opaque points";
+}
+
+::testing::AssertionResult Rules::CentredTextShown(float y, const std::string& text) {
+    return TextShown(400.0f - Screen().font->Measure(text.c_str(), 1.0f) * 0.5f, y, 1.0f, text);
+}
+
+void Rules::Idle(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+bool Rules::Playing(const std::string& name) const {
+    bool playing = false;
+    for (const platform::AudioEvent& e : test_->audio->EventsFor(name)) {
+        if (e.kind == platform::AudioEventKind::Play) playing = true;
+        if (e.kind == platform::AudioEventKind::Stop || e.kind == platform::AudioEventKind::Ended)
+            playing = false;
+    }
+    return playing;
+}
+
+int Rules::Count(const std::string& name, platform::AudioEventKind kind, size_t from) const {
+    int n = 0;
+    const std::vector<platform::AudioEvent>& log = test_->audio->log;
+    for (size_t i = from; i < log.size(); ++i)
+        if (log[i].kind == kind && log[i].name == name) ++n;
+    return n;
+}
+
+size_t Rules::LogMark() const {
+    return test_->audio->log.size();
+}
+
+}  // namespace rulestest
