@@ -1,6 +1,7 @@
 #include "rules_fixture.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/media/font.h"
@@ -15,7 +16,6 @@ namespace {
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
 Rgba TexelOf(const Texture& t, int x, int y) {
@@ -51,13 +51,22 @@ bool Settled(const Texture& t, const Rect& src, int u, int v, int radius, Rgba& 
         return false;
     const Rgba c = TexelOf(t, u, v);
     if (c.a != 0 && c.a != 255) return false;
+    // Alike: the same alpha and, for opaque texels, nearly the same colour.
+    auto alike = [&](const Rgba& n) {
+        if (c.a == 0) return n.a == 0;
+        return n.a == 255 && std::abs(n.r - c.r) <= 8 && std::abs(n.g - c.g) <= 8 &&
+               std::abs(n.b - c.b) <= 8;
+    };
     for (int dv = -radius; dv <= radius; ++dv)
-        for (int du = -radius; du <= radius; ++du) {
-            const Rgba n = TexelOf(t, u + du, v + dv);
-            if (c.a == 0 ? n.a != 0 : !(n == c)) return false;
-        }
+        for (int du = -radius; du <= radius; ++du)
+            if (!alike(TexelOf(t, u + du, v + dv))) return false;
     out = c;
     return true;
+}
+
+bool Near(uint16_t a, uint16_t b, int tolerance) {
+    auto close = [&](int p, int q) { return std::abs(p - q) <= tolerance; };
+    return close(a >> 11, b >> 11) && close((a >> 5) & 63, (b >> 5) & 63) && close(a & 31, b & 31);
 }
 
 const Rgba kBackdropRgb = {255, 0, 255, 255};
@@ -138,7 +147,10 @@ bool Rules::ShowsBackdrop(int x, int y) {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const int w = static_cast<int>(std::lround((src.right - src.left) * scale));
     const int h = static_cast<int>(std::lround((src.bottom - src.top) * scale));
-    const int radius = scale < 1.0f ? 2 : 1;
+    // A scaled picture is filtered: its edges bleed further, and its
+    // colours mix a little.
+    const int clearRadius = scale < 1.0f ? 2 : 1;
+    const int tolerance = scale < 1.0f ? 2 : 1;
     const float a = std::round(alpha * 255.0f) / 255.0f;
     int clear = 0;
     opaque = 0;
@@ -150,15 +162,15 @@ bool Rules::ShowsBackdrop(int x, int y) {
             const int u = src.left + (px - x0) * (src.right - src.left) / w;
             const int v = src.top + (py - y0) * (src.bottom - src.top) / h;
             Rgba c;
-            if (!Settled(t, src, u, v, radius, c)) continue;
-            if (c.a == 0 && onlyOpaque) continue;
+            if (!Settled(t, src, u, v, 1, c)) continue;
+            if (c.a == 0 && (onlyOpaque || !Settled(t, src, u, v, clearRadius, c))) continue;
             const Rgba& under = kBackdropRgb;
             uint16_t want = c.a == 0 ? To565(under.r, under.g, under.b)
                                      : To565(static_cast<int>(c.r * a + under.r * (1 - a) + 0.5f),
                                              static_cast<int>(c.g * a + under.g * (1 - a) + 0.5f),
                                              static_cast<int>(c.b * a + under.b * (1 - a) + 0.5f));
             const uint16_t got = ScreenPixel(px, py);
-            if (!frontendtest::Near565(want, got))
+            if (!Near(want, got, tolerance))
                 return ::testing::AssertionFailure()
                        << "pixel (" << px << ", " << py << ") is " << std::hex << got << ", texel ("
                        << std::dec << u << ", " << v << ") wants " << std::hex << want;
