@@ -425,61 +425,60 @@ class ProgramGame : public ::testing::Test {
         return app.currentScreen == app.gameScreen ? static_cast<GameScreen*>(app.gameScreen)
                                                    : nullptr;
     }
+    static bool InMenu(Application& app) { return Menu(app) != nullptr; }
+    static bool InGame(Application& app) { return Game(app) != nullptr; }
+    static auto OnPage(int page) {
+        return [page](Application& app) { return Menu(app) && Menu(app)->page == page; };
+    }
+    // From the language choice into a game.
+    frontendtest::Driver& IntoAGame() {
+        return driver
+            ->Click(114 + 97 + 40, 560)  // English
+            .Until(InMenu)
+            .Click(100, 200)  // start
+            .Until(InGame);
+    }
+    // Back in the menu: note its page and the pending score, then leave by
+    // the ranking list.
+    void NoteTheMenuAndQuit() {
+        driver->Until(InMenu)
+            .Do([this](Application& app) {
+                page = Menu(app)->page;
+                pending = app.highscores->pendingScore;
+            })
+            .Key(dik::kEscape)  // the name entry gives up for the ranking list
+            .Until(OnPage(MenuScreen::kRankingPage))
+            .Click(700, 500)
+            .Until(OnPage(MenuScreen::kMainPage))
+            .Key(dik::kEscape);
+        EXPECT_EQ(testsupport::RunGame(*scenario), 0);
+        EXPECT_FALSE(scenario->HitPollLimit());
+        EXPECT_TRUE(driver->Finished());
+    }
+
     testsupport::TempDir dir;
     std::unique_ptr<testsupport::Scenario> scenario;
     std::unique_ptr<frontendtest::Driver> driver;
+    int page = -1, pending = -1;
 };
 
 TEST_F(ProgramGame, TheClockRunsOutAndAQualifyingScoreGoesToTheNameEntry) {
-    int page = -1, pending = -1;
-    driver
-        ->Click(114 + 97 + 40, 560)  // English
-        .Until([](Application& app) { return Menu(app) != nullptr; })
-        .Click(100, 200)  // start
-        .Until([](Application& app) { return Game(app) != nullptr; })
-        .Do([](Application& app) {
-            Game(app)->score = 777;
-            Game(app)->clock = 1.0f;
-        })
-        .Until([](Application& app) { return Menu(app) != nullptr; })
-        .Do([&](Application& app) {
-            page = Menu(app)->page;
-            pending = app.highscores->pendingScore;
-        })
-        .Key(dik::kEscape)
-        .Until([](Application& app) {
-            return Menu(app) && Menu(app)->page == MenuScreen::kRankingPage;
-        })
-        .Click(700, 500)
-        .Until(
-            [](Application& app) { return Menu(app) && Menu(app)->page == MenuScreen::kMainPage; })
-        .Key(dik::kEscape);
-    EXPECT_EQ(testsupport::RunGame(*scenario), 0);
-    EXPECT_FALSE(scenario->HitPollLimit());
+    IntoAGame().Do([](Application& app) {
+        Game(app)->score = 777;
+        Game(app)->clock = 1.0f;
+    });
+    NoteTheMenuAndQuit();
     EXPECT_EQ(page, MenuScreen::kNameEntryPage);
     EXPECT_EQ(pending, 777);
 }
 
 TEST_F(ProgramGame, EscapeLeavesTheGameForTheRankingList) {
-    int page = -1, pending = -1, frames = 0;
-    driver->Click(150, 560)
-        .Until([](Application& app) { return Menu(app) != nullptr; })
-        .Click(100, 200)
-        .Until([](Application& app) { return Game(app) != nullptr; })
+    int frames = 0;
+    IntoAGame()
         .Until([&](Application&) { return ++frames == 30; })
         .Do([](Application& app) { Game(app)->score = 5000; })
-        .Key(dik::kEscape)
-        .Until([](Application& app) { return Menu(app) != nullptr; })
-        .Do([&](Application& app) {
-            page = Menu(app)->page;
-            pending = app.highscores->pendingScore;
-        })
-        .Click(700, 500)
-        .Until(
-            [](Application& app) { return Menu(app) && Menu(app)->page == MenuScreen::kMainPage; })
         .Key(dik::kEscape);
-    EXPECT_EQ(testsupport::RunGame(*scenario), 0);
-    EXPECT_FALSE(scenario->HitPollLimit());
+    NoteTheMenuAndQuit();
     EXPECT_EQ(page, MenuScreen::kRankingPage);
     EXPECT_EQ(pending, 0);
 }
