@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/app/application.h"
 #include "engine/app/input.h"
 #include "engine/app/key_codes.h"
@@ -23,8 +21,7 @@ int EndGame(int pendingScore) {
 // A gate with divisor D ticks on every (F div D + 1)-th frame at F frames per
 // second; before the timer has measured a rate (0) every gate ticks.
 void StepTickGates(int32_t (&gates)[kGateCount], int32_t fps) {
-    const int32_t f = std::max(fps, 0);
-    for (int g = 0; g < kGateCount; ++g) gates[g] = (gates[g] + 1) % (f / kGateDivisors[g] + 1);
+    for (int g = 0; g < kGateCount; ++g) gates[g] = (gates[g] + 1) % (fps / kGateDivisors[g] + 1);
 }
 
 // Only the first of F, M and 1 to 5 pressed in a frame counts, even when
