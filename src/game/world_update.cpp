@@ -168,6 +168,7 @@ void SoundAlarm(GameScreen& game) {
 }
 
 }  // namespace
+
 void GameScreen::UpdateWorld() {
     std::fill(std::begin(kindVanished), std::end(kindVanished), 0);
     drankThisFrame = 0;
