@@ -289,8 +289,16 @@ void PaintMiddle(Canvas& c) {
                            {6604, 213, 13, 15}};
     for (const auto& p : finca) Window(cr, p.x - 3, p.y - 3, p.w + 6, p.h + 6, 0x2A6AB0);
     FillRect(cr, 6560, 280, 40, kShore - 280, 0x7A4A2A);
+    // The terrace in front of it holds a drink and an alarm clock on its ledge (y 283).
+    FillRect(cr, 5925, 283, 225, kShore - 283, 0xC8B898);
+    FillRect(cr, 5921, 279, 233, 6, 0xE0D4BC);
     FillRect(cr, 5990, 330, 650, kShore - 330, 0xB8A890);
     FillRect(cr, 5990, 326, 650, 6, 0xD8C8B0);
+
+    // A pontoon out at sea, its deck at y 323: a can and a few things stand on it.
+    FillRect(cr, 4515, 323, 210, 6, 0xB07A44);
+    FillRect(cr, 4515, 329, 210, 3, 0x6A4A2A);
+    for (double x = 4522; x < 4725; x += 48) FillRect(cr, x, 332, 6, 14, 0x5A3A20);
 
     // The masked objects themselves.
     for (const auto& m : Masks()) {
@@ -328,6 +336,13 @@ void PaintFront(Canvas& c) {
         for (int i = 0; i < 24; ++i)
             FillRect(cr, 152 + i * 30 + (k % 2) * 15, row(518) + k * 15, 26, 12, 0xA5551A);
     FillRect(cr, 146, row(510), 738, 6, 0xD8C8B0);
+    // Two piers of the wall stand higher, each with a flower box on top.
+    const struct { double x, w, top; } piers[] = {{182, 88, 469}, {750, 86, 467}};
+    for (const auto& p : piers) {
+        FillRect(cr, p.x, row(p.top + 4), p.w, row(514) - row(p.top + 4), 0xB5651D);
+        FillRect(cr, p.x + 4, row(p.top + 12), p.w - 8, 3, 0xA5551A);
+        FillRect(cr, p.x - 4, row(p.top), p.w + 8, 6, 0xD8C8B0);
+    }
     // Flower pots and lamp posts.
     const double pots[] = {1500, 2600, 3300, 4600, 5600, 6900, 7600};
     Random rnd(303);

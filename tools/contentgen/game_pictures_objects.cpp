@@ -53,6 +53,12 @@ void PaintSlot(cairo_t* cr, int s, double w, double h) {
         const int order[] = {4, 6, 7, 5, 2, 1, 3};
         return PaintNumberedTarget(cr, w, h, order[s - 213], s);
     }
+    // Plain props that the scene puts where a shape's default would not fit.
+    if (s == 77) return PaintSurfboard(cr, w, h, 0x2E86DE);
+    if (s == 142) return PaintTin(cr, w, h, 0x40A050, false);
+    if (s == 143) return PaintTipJar(cr, w, h);
+    if (s == 210) return PaintTin(cr, w, h, 0xE83838, true);
+    if (s == 222) return PaintGullBuoy(cr, w, h);
     PaintPlainProp(cr, w, h, s);
 }
 
