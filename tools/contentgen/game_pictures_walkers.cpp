@@ -48,6 +48,18 @@ void PersonSheet(const std::string& dir, const picture::FrameSetRow* walk,
     sheet.Save(dir);
 }
 
+// An animal's sheet: its cycle (drawn at each frame's phase, 0 to 1) and its reactions.
+void AnimalSheet(const std::string& dir, int main, int alt,
+                 const std::function<void(cairo_t*, double)>& cycle,
+                 const std::function<void(cairo_t*, int)>& reaction) {
+    const picture::FrameSetRow& walk = kAnimationTable[main];
+    Sheet sheet(walk.sheet);
+    DrawFrames(sheet.canvas(), walk,
+               [&](cairo_t* cr, int i) { cycle(cr, static_cast<double>(i) / walk.count); });
+    DrawFrames(sheet.canvas(), kAnimationTable[alt], reaction);
+    sheet.Save(dir);
+}
+
 Pose Shocked(Mood mood = Mood::Shocked) {
     Pose p;
     p.walking = false;
@@ -174,16 +186,12 @@ void GenerateWalkers(const std::string& out) {
                               {0xE8E0D0, 0x3A3030, false}, {0xD8B070, 0, true},
                               {0x303030, 0xFFFFFF, true},  {0xF0F0F0, 0x202020, true}};
     for (int k = 0; k < 6; ++k) {
-        const picture::FrameSetRow& walk = kAnimationTable[set::kHundMain + k];
-        const picture::FrameSetRow& react = kAnimationTable[set::kHundAlt + k];
-        const int fw = walk.width, fh = walk.height;
-        Sheet sheet(walk.sheet);
-        DrawFrames(sheet.canvas(), walk, [&](cairo_t* cr, int i) {
-            DrawDog(cr, dogs[k], static_cast<double>(i) / walk.count, false, fw, fh);
-        });
-        DrawFrames(sheet.canvas(), react,
-                   [&](cairo_t* cr, int) { DrawDog(cr, dogs[k], 0, true, fw, fh); });
-        sheet.Save(dir);
+        const int fw = kAnimationTable[set::kHundMain + k].width;
+        const int fh = kAnimationTable[set::kHundMain + k].height;
+        AnimalSheet(
+            dir, set::kHundMain + k, set::kHundAlt + k,
+            [&](cairo_t* cr, double phase) { DrawDog(cr, dogs[k], phase, false, fw, fh); },
+            [&](cairo_t* cr, int) { DrawDog(cr, dogs[k], 0, true, fw, fh); });
     }
 
     // The kebab cook slices, the barkeeper shakes; each has one frame after a hit.
@@ -234,38 +242,20 @@ void GenerateWalkers(const std::string& out) {
     }
 
     // Kind G: the rat, six walk frames and two reaction frames from (128, 64).
-    {
-        const picture::FrameSetRow& walk = kAnimationTable[set::kRatteMain];
-        Sheet sheet(walk.sheet);
-        DrawFrames(sheet.canvas(), walk, [&](cairo_t* cr, int i) {
-            DrawRat(cr, static_cast<double>(i) / walk.count, -1, 64, 64);
-        });
-        DrawFrames(sheet.canvas(), kAnimationTable[set::kRatteAlt],
-                   [](cairo_t* cr, int i) { DrawRat(cr, 0, i, 64, 64); });
-        sheet.Save(dir);
-    }
+    AnimalSheet(
+        dir, set::kRatteMain, set::kRatteAlt,
+        [](cairo_t* cr, double phase) { DrawRat(cr, phase, -1, 64, 64); },
+        [](cairo_t* cr, int i) { DrawRat(cr, 0, i, 64, 64); });
     // Kind F: the seagull, eight wing beats and a tumble.
-    {
-        const picture::FrameSetRow& flight = kAnimationTable[set::kMoeweMain];
-        Sheet sheet(flight.sheet);
-        DrawFrames(sheet.canvas(), flight, [&](cairo_t* cr, int i) {
-            DrawGull(cr, static_cast<double>(i) / flight.count, false, 128, 145);
-        });
-        DrawFrames(sheet.canvas(), kAnimationTable[set::kMoeweAlt],
-                   [](cairo_t* cr, int) { DrawGull(cr, 0, true, 128, 145); });
-        sheet.Save(dir);
-    }
+    AnimalSheet(
+        dir, set::kMoeweMain, set::kMoeweAlt,
+        [](cairo_t* cr, double phase) { DrawGull(cr, phase, false, 128, 145); },
+        [](cairo_t* cr, int) { DrawGull(cr, 0, true, 128, 145); });
     // Kind H: the green bird, three frames to a row at this width.
-    {
-        const picture::FrameSetRow& flight = kAnimationTable[set::kVogelGruenMain];
-        Sheet sheet(flight.sheet);
-        DrawFrames(sheet.canvas(), flight, [&](cairo_t* cr, int i) {
-            DrawGreenBird(cr, static_cast<double>(i) / flight.count, false, 75, 38);
-        });
-        DrawFrames(sheet.canvas(), kAnimationTable[set::kVogelGruenAlt],
-                   [](cairo_t* cr, int) { DrawGreenBird(cr, 0, true, 75, 38); });
-        sheet.Save(dir);
-    }
+    AnimalSheet(
+        dir, set::kVogelGruenMain, set::kVogelGruenAlt,
+        [](cairo_t* cr, double phase) { DrawGreenBird(cr, phase, false, 75, 38); },
+        [](cairo_t* cr, int) { DrawGreenBird(cr, 0, true, 75, 38); });
 }
 
 }  // namespace contentgen
