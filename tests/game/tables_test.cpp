@@ -234,6 +234,54 @@ TEST_F(Game, WalkerPoolsFollowTheirZonesLanesAndSkins) {
     EXPECT_EQ(pools.size(), 8u * kZoneCount * 2);
 }
 
+// The plain props are ours to place, within what the scene allows them.
+TEST_F(Game, ThePlainPropsStayWithinTheirRanges) {
+    EnterGame();
+    GameScreen& g = Screen();
+    std::set<const Sound*> hits, bombs;
+    for (const char* n : {"hit01.wav", "hit02.wav", "dose01.wav", "dose02.wav",
+                          "treffer_diverse01.wav", "glas03.wav", "glas05.wav", "eimer01.wav",
+                          "money01.wav", "moeve02.wav", "wusch01.wav", "fensterladen02.wav"})
+        hits.insert(g.soundBank->FindSound(n));
+    bombs = hits;
+    bombs.insert(g.soundBank->FindSound("blubb02.wav"));
+    bombs.insert(g.soundBank->FindSound("platsch02.wav"));
+    int falling = 0, puffing = 0, entries = 0;
+    auto plain = [](int k) {
+        return (k >= 68 && k <= 70) || k == 74 || k == 75 || (k >= 86 && k <= 104) ||
+               (k >= 110 && k <= 132) || (k >= 175 && k <= 222);
+    };
+    for (int k = 0; k < kSceneEntries; ++k) {
+        if (!plain(k)) continue;
+        SCOPED_TRACE("scene entry " + std::to_string(k));
+        ++entries;
+        const EntityTemplate& t = g.sceneTemplates[k];
+        falling += t.type == type::kFallingProp;
+        puffing += t.type == type::kPuffProp;
+        EXPECT_TRUE(t.type == type::kFallingProp || t.type == type::kPuffProp);
+        EXPECT_TRUE(t.scale >= 0.2f && t.scale <= 1.0f);
+        EXPECT_TRUE(t.depth >= 4 && t.depth <= 16);
+        EXPECT_EQ(t.anim->frames.size(), 1u);
+        EXPECT_EQ(t.altAnim, nullptr);
+        const int* p = t.points;
+        if (k == 123) {
+            EXPECT_TRUE(p[kCamera] == 20 && p[kWaterBlaster] == 30);
+        } else {
+            EXPECT_TRUE(p[kCamera] >= 10 && p[kCamera] <= 50);
+            EXPECT_EQ(p[kWaterBlaster], p[kCamera]);
+        }
+        EXPECT_TRUE(p[kStraw] == 0 && p[kKiss] == 0);
+        EXPECT_TRUE(p[kWaterBomb] >= 15 && p[kWaterBomb] <= 100);
+        // Each weapon that scores has a sound, or its hits would not count.
+        EXPECT_TRUE(hits.count(t.sounds[kCamera]) && hits.count(t.sounds[kWaterBlaster]));
+        EXPECT_TRUE(t.sounds[kStraw] == nullptr && t.sounds[kKiss] == nullptr);
+        EXPECT_TRUE(bombs.count(t.sounds[kWaterBomb]));
+    }
+    EXPECT_EQ(entries, 95);
+    EXPECT_EQ(falling, 32);
+    EXPECT_EQ(puffing, 63);
+}
+
 // What a player can see of the scene: wherever an object stands wholly on the
 // screen, some of its opaque pixels nearly always show through the layers in
 // front of its band and the masks in front of it, so that it can be seen and
