@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
 #include "engine/app/input.h"
+#include "engine/base/error.h"
 #include "engine/media/texture.h"
 #include "engine/sound/sound_bank.h"
 #include "platform/clock.h"

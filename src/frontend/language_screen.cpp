@@ -1,6 +1,7 @@
 #include "frontend/language_screen.h"
 
 #include "engine/app/input.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/image_region.h"
 #include "engine/media/renderer.h"
 #include "engine/media/text_table.h"
@@ -114,7 +115,7 @@ int LanguageScreen::Update() {
 }
 
 bool LanguageScreen::Render() {
-    Rect whole = {0, 0, 800, 600};
+    Rect whole = {0, 0, kScreenWidth, kScreenHeight};
     if (!background->Draw(&whole, 0.0f, 0.0f, 1.0f, 1.0f, false, false)) return false;
     for (const LanguageButton& b : languageButtons) {
         const ImageRegion& p = *b.pictures[b.state];

@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/app/input.h"
 #include "engine/app/timer.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/font.h"
 #include "engine/media/image_region.h"
 #include "engine/media/text_table.h"
@@ -217,7 +218,7 @@ void MenuScreen::Pause(int ms) {
 
 void MenuScreen::DrawBackground() {
     Texture* picture = formOpen ? backgrounds[kRankingPage] : backgrounds[page];
-    Rect whole = {0, 0, 800, 600};
+    Rect whole = {0, 0, kScreenWidth, kScreenHeight};
     picture->Draw(&whole, 0.0f, 0.0f, 1.0f, 1.0f, false, false);
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
 #include "engine/app/input.h"
+#include "engine/base/error.h"
 #include "engine/media/renderer.h"
 #include "engine/media/texture.h"
 #include "engine/sound/music_slots.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "sound_env.h"
 #include "sound_fixtures.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "engine/media/png_image.h"
 #include "engine/media/renderer.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "engine/app/application.h"
+#include "engine/base/random.h"
 #include "engine/score/md5_hasher.h"
-#include "platform/crt.h"
 
 namespace {
 
@@ -212,10 +212,10 @@ void HighscoreTable::Serialize() {
 }
 
 void HighscoreTable::ShuffleBlock() {
-    platform::SeedRand(kShuffleSeed);
+    SeedRand(kShuffleSeed);
     for (int n = 0; n < kShuffleExchanges; ++n) {
-        int a = platform::Rand() % static_cast<int>(kBlockBytes);
-        int b = platform::Rand() % static_cast<int>(kBlockBytes);
+        int a = Rand() % static_cast<int>(kBlockBytes);
+        int b = Rand() % static_cast<int>(kBlockBytes);
         std::swap(block[a], block[b]);
     }
 }

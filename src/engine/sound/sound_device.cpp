@@ -1,7 +1,7 @@
 #include "engine/sound/sound_device.h"
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "platform/platform.h"
 
 SoundDevice::~SoundDevice() {
