@@ -36,7 +36,7 @@ const char* LanguageScreen::TextsFile(int button) {
 
 void LanguageScreen::LoadResources() {
     textureCache->folder = basePath + "content/gfx/screens/";
-    textureCache->Load("splash.png", 2);
+    textureCache->Load("splash.png", kFormatA8R8G8B8);
     soundBank->folder = basePath + "content/sound/sfx/";
     soundBank->AddSound("button01.wav", 1);
 }

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kFormatArgb8888 = 2;
-constexpr int kFormatArgb4444 = 10;
-
 constexpr const char* kRankingPictures[6] = {
     "rangliste_de.png", "rangliste_en.png", "rangliste_fr.png",
     "rangliste_it.png", "rangliste_sp.png", "rangliste_ru.png",
@@ -83,22 +80,22 @@ void MenuScreen::LoadResources() {
     textureCache->folder = basePath + "content/gfx/screens/";
     for (const char* t : {"menu.png", "rangliste_eingabe.png", "credits.png", "keyboard_main.png",
                           "keyboard_hilighted.png"})
-        textureCache->Load(t, kFormatArgb8888);
-    textureCache->Load(ranking, kFormatArgb8888);
+        textureCache->Load(t, kFormatA8R8G8B8);
+    textureCache->Load(ranking, kFormatA8R8G8B8);
     backgrounds[0] = textureCache->Get("menu.png");
     backgrounds[1] = textureCache->Get(ranking);
     backgrounds[2] = textureCache->Get("credits.png");
     backgrounds[3] = textureCache->Get("rangliste_eingabe.png");
 
     textureCache->folder = basePath + "content/gfx/textimages/";
-    for (int i = 0; i < 6; ++i) tooltips[i] = textureCache->Load(kTooltipFiles[i], kFormatArgb4444);
+    for (int i = 0; i < 6; ++i) tooltips[i] = textureCache->Load(kTooltipFiles[i], kFormatA4R4G4B4);
 
     textureCache->folder = basePath + "content/gfx/screens/";
     for (int i = 0; i < 7; ++i)
-        resultPictures[i] = textureCache->Load(kResultFiles[i], kFormatArgb4444);
+        resultPictures[i] = textureCache->Load(kResultFiles[i], kFormatA4R4G4B4);
 
     textureCache->folder = basePath + "content/gfx/misc/";
-    textureCache->Load("font_arial.png", kFormatArgb4444);
+    textureCache->Load("font_arial.png", kFormatA4R4G4B4);
     font = new Font();
     font->texture = textureCache->Get("font_arial.png");
     font->Load(basePath + "content/gfx/misc/font_arial.xml");
