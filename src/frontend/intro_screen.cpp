@@ -6,12 +6,12 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/base/error.h"
 #include "engine/media/texture.h"
 #include "engine/sound/sound_bank.h"
 #include "platform/clock.h"
 #include "platform/crt.h"
-#include "platform/input_source.h"
 #include "platform/platform.h"
 #include "platform/video_reader.h"
 
@@ -93,7 +93,7 @@ void IntroScreen::FreeResources() {
 }
 
 int IntroScreen::Update() {
-    if (input->keys[platform::dik::kEscape] == 1 || input->buttons[0] == 3) return kToLanguage;
+    if (input->keys[dik::kEscape] == 1 || input->buttons[0] == 3) return kToLanguage;
     return NextFrame() ? kStay : kToLanguage;
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/language_screen.h"
 
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/base/screen_size.h"
 #include "engine/media/image_region.h"
 #include "engine/media/renderer.h"
@@ -9,7 +10,6 @@
 #include "engine/media/texture_cache.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_bank.h"
-#include "platform/input_source.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ int LanguageScreen::Update() {
     const float my = static_cast<float>(input->cursorY);
     for (LanguageButton& b : languageButtons) b.state = 0;
 
-    if (input->keys[platform::dik::kEscape] == 1) return kQuit;
+    if (input->keys[dik::kEscape] == 1) return kQuit;
 
     // A button still held from the screen before (the click that skipped the
     // intro) chooses nothing here.

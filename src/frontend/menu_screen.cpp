@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/base/screen_size.h"
 #include "engine/media/font.h"
@@ -12,7 +13,6 @@
 #include "engine/score/highscore_table.h"
 #include "engine/sound/sound_bank.h"
 #include "frontend/score_registration.h"
-#include "platform/input_source.h"
 #include "platform/platform.h"
 
 namespace {
@@ -225,7 +225,7 @@ void MenuScreen::DrawPointer() {
 
 int MenuScreen::UpdateMainPage() {
     Application& app = *Application::Instance();
-    if (input->keys[platform::dik::kEscape] == 1) return kQuit;
+    if (input->keys[dik::kEscape] == 1) return kQuit;
 
     for (int i = kStartButton; i <= kCreditsButton; ++i) menuButtons[i].state = 0;
     MenuButton& music = menuButtons[kMusicSwitch];

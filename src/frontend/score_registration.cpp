@@ -6,6 +6,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/media/image_region.h"
 #include "engine/media/renderer.h"
@@ -15,7 +16,6 @@
 #include "engine/score/md5_hasher.h"
 #include "frontend/menu_screen.h"
 #include "platform/http.h"
-#include "platform/input_source.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 
@@ -170,7 +170,7 @@ int MenuScreen::RegisterScoreOnline() {
     const int32_t start = timer->ElapsedMs();
     while (timer->ElapsedMs() - start < kResultShowMs) {
         input->Poll();
-        if (input->keys[platform::dik::kEscape] == 1 || input->buttons[0] == 1) break;
+        if (input->keys[dik::kEscape] == 1 || input->buttons[0] == 1) break;
         renderer->BeginScene();
         DrawBackground();
         DrawFormPage();

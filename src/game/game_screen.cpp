@@ -1,7 +1,7 @@
 #include "game/game_screen.h"
 
 #include "engine/app/input.h"
-#include "platform/input_source.h"
+#include "engine/app/key_codes.h"
 
 GameScreen::~GameScreen() = default;
 void GameScreen::Enter() {
@@ -11,7 +11,7 @@ void GameScreen::Leave() {
     Screen::Leave();
 }
 int GameScreen::Update() {
-    return input->keys[platform::dik::kEscape] == 1 ? kQuit : kStay;
+    return input->keys[dik::kEscape] == 1 ? kQuit : kStay;
 }
 bool GameScreen::Render() {
     return true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/screen.h"
 #include "engine/base/error.h"
 #include "engine/base/random.h"
@@ -156,11 +157,11 @@ TEST_F(AppScenario, EnterResetsInputAndCentresTheCursor) {
     std::vector<int> escapeStates;
     std::vector<int> cursor;
     screens.menuUpdate = [&](PlainScreen& s) {
-        escapeStates.push_back(s.input->keys[platform::dik::kEscape]);
+        escapeStates.push_back(s.input->keys[dik::kEscape]);
         cursor = {s.input->cursorX, s.input->cursorY};
     };
     platform::InputSnapshot held;
-    held.Key(platform::dik::kEscape);
+    held.Key(dik::kEscape);
     platform::InputSnapshot heldMoving = held;
     heldMoving.Move(-50, 0);
     scenario->Input().PushRepeated(heldMoving, 2);  // moves the cursor on the language screen

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/media/font.h"
 #include "engine/media/text_table.h"
@@ -115,17 +116,17 @@ TEST_F(NameEntryTest, NamesStopAtSixteenCharactersAndDeletingStopsAtEmpty) {
     for (int i = 0; i < 17; ++i) ClickKey(keyboard::kDeleteKey);
     EXPECT_EQ(Menu().name, "");
     Type("AB");
-    PressKey(platform::dik::kBackspace);
+    PressKey(dik::kBackspace);
     EXPECT_EQ(Menu().name, "A");
-    PressKey(platform::dik::kBackspace);
-    PressKey(platform::dik::kBackspace);
+    PressKey(dik::kBackspace);
+    PressKey(dik::kBackspace);
     EXPECT_EQ(Menu().name, "");
     EXPECT_EQ(Menu().page, MenuScreen::kNameEntryPage);
 }
 
 TEST_F(NameEntryTest, EnterOnTheKeyboardEntersEvenAnEmptyName) {
     EnterNameEntry();
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(Saved().entries[5].name, "");
     EXPECT_EQ(Saved().entries[5].score, 550);
@@ -143,7 +144,7 @@ TEST_F(NameEntryTest, EscapeLeavesWithoutEnteringTheScore) {
     EnterNameEntry();
     const std::string before = FileBytes();
     Type("X");
-    PressKey(platform::dik::kEscape);
+    PressKey(dik::kEscape);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(Scores().pendingScore, 550);
     EXPECT_EQ(FileBytes(), before);
@@ -156,7 +157,7 @@ TEST_F(NameEntryTest, TwoConfirmationsInOneFrameEnterTheScoreOnce) {
     Frame(At(x, y));
     Frame(At(x, y, true));
     platform::InputSnapshot both = At(x, y, true);
-    both.Key(platform::dik::kReturn);
+    both.Key(dik::kReturn);
     Frame(both);
     int entries550 = 0;
     for (const HighscoreTable::Entry& e : Saved().entries) entries550 += e.score == 550;
@@ -178,7 +179,7 @@ TEST_F(NameEntryTest, AnUnwritableFileKeepsTheTableAndTheOldFile) {
     const std::string before = FileBytes();
     Scores().beforeReplace = [] { return false; };
     Type("LOST");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(Scores().entries[5].name, "LOST");
     EXPECT_EQ(FileBytes(), before);
@@ -215,18 +216,18 @@ TEST_F(NameEntryTest, TheNamePageShowsTheTypedNameAndTheKeyUnderThePointer) {
 
 TEST_F(NameEntryTest, TheFormTakesTheLoginThenThePassword) {
     OpenForm();
-    PressKey(platform::dik::kReturn);  // empty login: nothing
+    PressKey(dik::kReturn);  // empty login: nothing
     EXPECT_TRUE(Menu().loginActive);
     Type("PLAYER_123");
     EXPECT_EQ(Menu().login, "PLAYER_1");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_FALSE(Menu().loginActive);
     EXPECT_TRUE(Menu().passwordActive);
-    PressKey(platform::dik::kReturn);  // empty password: nothing
+    PressKey(dik::kReturn);  // empty password: nothing
     EXPECT_EQ(registrar->calls, 0);
     Type("ABC");
     EXPECT_EQ(Menu().password, "ABC");
-    PressKey(platform::dik::kBackspace);
+    PressKey(dik::kBackspace);
     EXPECT_EQ(Menu().password, "AB");
     EXPECT_EQ(Menu().login, "PLAYER_1");
 }
@@ -234,7 +235,7 @@ TEST_F(NameEntryTest, TheFormTakesTheLoginThenThePassword) {
 TEST_F(NameEntryTest, TheFormShowsItsPanelKeyboardAndAStarPerPasswordCharacter) {
     OpenForm();
     Type("AB");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("XYZ");
     Frame(At(400, 590));
     const Texture& ranking = *Menu().backgrounds[1];
@@ -280,7 +281,7 @@ TEST_F(NameEntryTest, SubmitReactsOnlyWithBothFieldsFilled) {
     EXPECT_EQ(Menu().menuButtons[MenuScreen::kSubmitButton].state, 0);
     ClickAt(550, 270);
     EXPECT_EQ(registrar->calls, 0);
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
     Frame(At(550, 270));
     EXPECT_EQ(Menu().menuButtons[MenuScreen::kSubmitButton].state, 1);
@@ -292,9 +293,9 @@ TEST_F(NameEntryTest, WithoutAServerTheFormShowsNoConnectionAndStartsOver) {
     Menu().registrar = MakeScoreRegistrar();  // the program's own
     OpenForm();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kNameEntryPage);
     EXPECT_TRUE(Menu().formOpen);
     EXPECT_EQ(Menu().login, "");
@@ -307,7 +308,7 @@ TEST_F(NameEntryTest, WithoutAServerTheFormShowsNoConnectionAndStartsOver) {
 TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
     OpenForm();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
     // Shown to the end while the button stays held from the submit click.
     const Texture& result = *Menu().resultPictures[5];
@@ -337,14 +338,14 @@ TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
     // A fresh press ends it early.
     Script().script.clear();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
     registrar->onRegister = [&] {
         Script().PushRepeated(platform::InputSnapshot{}, 3);
         Script().Push(held);
     };
     start = App().timer->ElapsedMs();
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_LT(App().timer->ElapsedMs() - start, 1000);
     EXPECT_EQ(registrar->calls, 2);
 }
@@ -353,9 +354,9 @@ TEST_F(NameEntryTest, ASuccessfulRegistrationIsSavedAndShowsTheRankingList) {
     registrar->result = kRegistrationOk;
     OpenForm();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_FALSE(Menu().formOpen);
     EXPECT_EQ(Scores().registeredScore, 1000);
@@ -373,9 +374,9 @@ TEST_F(NameEntryTest, CancelAndEscapeCloseTheFormWithoutARequest) {
 
     ClickAt(600, 100);
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     ASSERT_TRUE(Menu().passwordActive);
-    PressKey(platform::dik::kEscape);
+    PressKey(dik::kEscape);
     EXPECT_FALSE(Menu().formOpen);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(registrar->calls, 0);
