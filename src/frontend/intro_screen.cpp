@@ -7,32 +7,10 @@
 #include "engine/app/application.h"
 #include "engine/app/input.h"
 #include "engine/app/key_codes.h"
+#include "engine/app/timer.h"
 #include "engine/base/error.h"
 #include "engine/media/texture.h"
 #include "engine/sound/sound_bank.h"
-#include "platform/clock.h"
-#include "platform/crt.h"
-#include "platform/platform.h"
-#include "platform/video_reader.h"
-
-namespace {
-
-// Wall-clock milliseconds. The platform's counter is the real time on the
-// desktop and the test's own clock in tests.
-int64_t NowMs() {
-    Application* app = Application::Instance();
-    platform::Clock* clock = app && app->platform ? app->platform->clock.get() : nullptr;
-    if (clock) {
-        const int64_t frequency = clock->Frequency();
-        if (frequency > 0) {
-            const int64_t counter = clock->Counter();
-            return counter / frequency * 1000 + counter % frequency * 1000 / frequency;
-        }
-    }
-    return platform::WallClockMs();
-}
-
-}  // namespace
 
 IntroScreen::IntroScreen() = default;
 
@@ -66,15 +44,15 @@ void IntroScreen::Leave() {
 void IntroScreen::LoadResources() {
     ReleaseVideo();
     const std::string path = basePath + "content/video/qorx_2.avi";
-    videoStream = std::make_unique<platform::VideoReader>();
+    videoStream = std::make_unique<VideoStream>();
     switch (videoStream->Open(path)) {
-        case platform::VideoOpenResult::Ok:
+        case VideoOpenResult::Ok:
             break;
-        case platform::VideoOpenResult::NoVideoStream:
+        case VideoOpenResult::NoVideoStream:
             throw Error("Could not get video stream from AVI file\"%s\".", path.c_str());
-        case platform::VideoOpenResult::NoDecoder:
+        case VideoOpenResult::NoDecoder:
             throw Error("Could not decompress video stream from AVI file \"%s\".\n", path.c_str());
-        case platform::VideoOpenResult::NoStreamHeader:
+        case VideoOpenResult::NoStreamHeader:
             throw Error("Could not obtain stream header information for \"%s\".\n", path.c_str());
     }
     streamInfo.rate = videoStream->Rate();
@@ -98,7 +76,7 @@ int IntroScreen::Update() {
 }
 
 bool IntroScreen::NextFrame() {
-    if (!videoTexture || !videoStream) return false;
+    if (!videoTexture || !videoStream || !timer) return false;
     int pitch = 0;
     uint8_t* texels = videoTexture->Lock(&pitch);
     // The copy writes 4 bytes a pixel: only a 32-bit texture takes it.
@@ -107,7 +85,7 @@ bool IntroScreen::NextFrame() {
         return false;
     }
 
-    const int64_t now = NowMs();
+    const int64_t now = timer->ElapsedMs();
     if (!started) {
         started = true;
         startMs = now;

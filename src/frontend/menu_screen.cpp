@@ -13,7 +13,6 @@
 #include "engine/score/highscore_table.h"
 #include "engine/sound/sound_bank.h"
 #include "frontend/score_registration.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -208,9 +207,8 @@ void MenuScreen::WaitForRelease() {
 void MenuScreen::Pause(int ms) {
     // Nothing is drawn or polled meanwhile; sleeping in steps keeps the wait
     // from spinning the processor.
-    platform::Clock& clock = *Application::Instance()->platform->clock;
     int32_t start = timer->ElapsedMs();
-    while (timer->ElapsedMs() - start < ms) clock.Sleep(1);
+    while (timer->ElapsedMs() - start < ms) timer->Sleep(1);
 }
 
 void MenuScreen::DrawBackground() {
