@@ -37,10 +37,6 @@ void IntroScreen::Enter() {
     if (app->musicOn && app->soundBank) app->soundBank->PlayMusic(0, false, 100);
 }
 
-void IntroScreen::Leave() {
-    Screen::Leave();
-}
-
 void IntroScreen::LoadResources() {
     ReleaseVideo();
     const std::string path = basePath + "content/video/qorx_2.avi";

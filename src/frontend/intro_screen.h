@@ -27,7 +27,6 @@ class IntroScreen : public Screen {
     IntroScreen();
     ~IntroScreen() override;
     void Enter() override;
-    void Leave() override;
     int Update() override;
     bool Render() override;
     void LoadResources() override;

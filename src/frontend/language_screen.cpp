@@ -55,10 +55,6 @@ void LanguageScreen::Enter() {
     }
 }
 
-void LanguageScreen::Leave() {
-    Screen::Leave();
-}
-
 void LanguageScreen::FreeResources() {
     delete cursor;
     cursor = nullptr;

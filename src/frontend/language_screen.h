@@ -23,7 +23,6 @@ class LanguageScreen : public Screen {
 
     ~LanguageScreen() override;
     void Enter() override;
-    void Leave() override;
     int Update() override;
     bool Render() override;
     void LoadResources() override;

@@ -7,9 +7,6 @@ GameScreen::~GameScreen() = default;
 void GameScreen::Enter() {
     BeginEnter();
 }
-void GameScreen::Leave() {
-    Screen::Leave();
-}
 int GameScreen::Update() {
     return input->keys[dik::kEscape] == 1 ? kQuit : kStay;
 }

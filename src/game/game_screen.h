@@ -6,7 +6,6 @@ class GameScreen : public GameScreenBase {
   public:
     ~GameScreen() override;
     void Enter() override;
-    void Leave() override;
     int Update() override;
     bool Render() override;
     void LoadResources() override;
