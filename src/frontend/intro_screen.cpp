@@ -21,8 +21,7 @@ IntroScreen::~IntroScreen() {
 void IntroScreen::ReleaseVideo() {
     if (videoTexture) {
         videoTexture->Release();
-        delete videoTexture;
-        videoTexture = nullptr;
+        videoTexture.reset();
     }
     if (videoStream) {
         videoStream->Close();
@@ -58,7 +57,7 @@ void IntroScreen::LoadResources() {
     if (streamInfo.rate == 0 || streamInfo.scale == 0) {
         throw Error("Could not obtain stream header information for \"%s\".\n", path.c_str());
     }
-    videoTexture = new Texture();
+    videoTexture = std::make_unique<Texture>();
     videoTexture->Create(kTextureSize, kTextureSize, kFormatX8R8G8B8);
 }
 

@@ -36,7 +36,7 @@ class IntroScreen : public Screen {
     // video is over or no frame can be shown.
     bool NextFrame();
 
-    Texture* videoTexture = nullptr;
+    std::unique_ptr<Texture> videoTexture;
     std::unique_ptr<VideoStream> videoStream;
     StreamInfo streamInfo;
     // Timer::ElapsedMs at the run's first NextFrame: the video starts

@@ -44,25 +44,21 @@ void LanguageScreen::LoadResources() {
 void LanguageScreen::Enter() {
     BeginEnter();
     background = textureCache->Get("splash.png");
-    cursor = new Cursor(background, 550, 615, 43, 43, 0, 0);
+    cursor = std::make_unique<Cursor>(background, 550, 615, 43, 43, 0, 0);
     for (int i = 0; i < kButtons; ++i) {
         for (int k = 0; k < 4; ++k) {
-            languageButtons[i].pictures[k] =
-                new ImageRegion(ButtonX(i), static_cast<float>(kButtonY), background, kSourceX[i],
-                                610 + 60 * k, kButtonWidth, kButtonHeight);
+            languageButtons[i].pictures[k] = std::make_unique<ImageRegion>(
+                ButtonX(i), static_cast<float>(kButtonY), background, kSourceX[i], 610 + 60 * k,
+                kButtonWidth, kButtonHeight);
         }
         languageButtons[i].clickSound = soundBank->FindSound("button01.wav");
     }
 }
 
 void LanguageScreen::FreeResources() {
-    delete cursor;
-    cursor = nullptr;
+    cursor.reset();
     for (LanguageButton& b : languageButtons) {
-        for (ImageRegion*& p : b.pictures) {
-            delete p;
-            p = nullptr;
-        }
+        for (std::unique_ptr<ImageRegion>& p : b.pictures) p.reset();
         b.clickSound = nullptr;
     }
 }

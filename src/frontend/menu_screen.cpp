@@ -95,24 +95,24 @@ void MenuScreen::LoadResources() {
 
     textureCache->folder = basePath + "content/gfx/misc/";
     textureCache->Load("font_arial.png", kFormatA4R4G4B4);
-    font = new Font();
+    font = std::make_unique<Font>();
     font->texture = textureCache->Get("font_arial.png");
     font->Load(basePath + "content/gfx/misc/font_arial.xml");
 
-    cursor = new Cursor(backgrounds[0], 709, 601, 41, 41, 0, 0);
+    cursor = std::make_unique<Cursor>(backgrounds[0], 709, 601, 41, 41, 0, 0);
 
     Texture* sheets[4] = {backgrounds[0], backgrounds[2], backgrounds[1], backgrounds[3]};
     for (int i = 0; i < kMenuButtons; ++i) {
         const ButtonLayout& b = kButtons[i];
         menuButtons[i].pictures[0] =
-            new ImageRegion(static_cast<float>(b.x), static_cast<float>(b.y), sheets[b.sheet],
-                            b.srcX, b.srcY, b.width, b.height);
+            std::make_unique<ImageRegion>(static_cast<float>(b.x), static_cast<float>(b.y),
+                                          sheets[b.sheet], b.srcX, b.srcY, b.width, b.height);
     }
     // The music switch's looks for "music on" and "pointer on it, music off".
     menuButtons[kMusicSwitch].pictures[1] =
-        new ImageRegion(419.0f, 155.0f, backgrounds[0], 553, 601, 77, 86);
+        std::make_unique<ImageRegion>(419.0f, 155.0f, backgrounds[0], 553, 601, 77, 86);
     menuButtons[kMusicSwitch].pictures[2] =
-        new ImageRegion(419.0f, 155.0f, backgrounds[0], 475, 601, 77, 86);
+        std::make_unique<ImageRegion>(419.0f, 155.0f, backgrounds[0], 475, 601, 77, 86);
     for (int i = 0; i < kMenuButtons; ++i)
         menuButtons[i].clickSound =
             kButtons[i].sound ? soundBank->FindSound(kButtons[i].sound) : nullptr;
@@ -120,25 +120,21 @@ void MenuScreen::LoadResources() {
     Texture* keysPicture = textureCache->Get("keyboard_hilighted.png");
     keyboard::Build(nameKeys, keysPicture, keyboard::kNameOffsetX, keyboard::kNameOffsetY,
                     soundBank);
-    formPanel = new ImageRegion(160.0f, 20.0f, backgrounds[1], 160, 610, 480, 300);
-    keyboardPicture =
-        new ImageRegion(117.0f, 340.0f, textureCache->Get("keyboard_main.png"), 1, 0, 566, 225);
+    formPanel = std::make_unique<ImageRegion>(160.0f, 20.0f, backgrounds[1], 160, 610, 480, 300);
+    keyboardPicture = std::make_unique<ImageRegion>(
+        117.0f, 340.0f, textureCache->Get("keyboard_main.png"), 1, 0, 566, 225);
     keyboard::Build(loginKeys, keysPicture, keyboard::kLoginOffsetX, keyboard::kLoginOffsetY,
                     soundBank);
 }
 
 void MenuScreen::FreeResources() {
-    delete font;
-    font = nullptr;
-    delete cursor;
-    cursor = nullptr;
+    font.reset();
+    cursor.reset();
     for (MenuButton& b : menuButtons) FreeButton(b);
     for (MenuButton& b : nameKeys) FreeButton(b);
     for (MenuButton& b : loginKeys) FreeButton(b);
-    delete formPanel;
-    formPanel = nullptr;
-    delete keyboardPicture;
-    keyboardPicture = nullptr;
+    formPanel.reset();
+    keyboardPicture.reset();
 }
 
 void MenuScreen::Enter() {
