@@ -166,7 +166,14 @@ int MenuScreen::RegisterScoreOnline() {
     const int32_t start = timer->ElapsedMs();
     while (timer->ElapsedMs() - start < kResultShowMs) {
         input->Poll();
-        if (input->keys[dik::kEscape] == 1 || input->buttons[0] == 1) break;
+        if (input->keys[dik::kEscape] == 1) break;
+        if (input->buttons[0] == 1) {
+            // The dismissing press is still down in the frames that follow:
+            // like a button carried over from another screen, it clicks
+            // nothing under the pointer until it is released.
+            input->buttonHeldFromBefore[0] = true;
+            break;
+        }
         renderer->BeginScene();
         DrawBackground();
         DrawFormPage();

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
@@ -389,3 +390,48 @@ TEST_F(NameEntryTest, CancelAndEscapeCloseTheFormWithoutARequest) {
 }
 
 }  // namespace
+
+// The press that dismisses the result is still held in the next frames; it
+// must not click what lies under the pointer: a key of the emptied login, or
+// the cancel button.
+TEST_F(NameEntryTest, ThePressThatDismissesTheResultClicksNothingUnderThePointer) {
+    const keyboard::KeyRect q = keyboard::SourceRect(10);  // the Q key
+    const int qx = q.x + keyboard::kLoginOffsetX + q.width / 2;
+    const int qy = q.y + keyboard::kLoginOffsetY + q.height / 2;
+    const int cancelX = 210, cancelY = 274;
+    for (auto [x, y] : {std::pair{qx, qy}, std::pair{cancelX, cancelY}}) {
+        SCOPED_TRACE(x);
+        OpenForm();
+        Type("A");
+        PressKey(dik::kReturn);
+        Type("B");
+        // The result shows; the pointer moves onto the key and presses there.
+        registrar->onRegister = [&, x = x, y = y] {
+            Script().Push(At(x, y));
+            platform::InputSnapshot press;
+            press.Button(0);
+            Script().Push(press);
+        };
+        const int clicksBefore = Plays("button03.wav") + Plays("button01.wav");
+        Frame(KeyDown(dik::kReturn));
+        ASSERT_EQ(registrar->calls, 1);
+        ASSERT_EQ(In().cursorX, x);
+        ASSERT_EQ(In().buttons[0], 1);  // the press that ended the display
+        // Held over the key, then released there.
+        Frame(At(x, y, true));
+        Frame(At(x, y, true));
+        Frame(At(x, y));
+        EXPECT_EQ(Menu().login, "");
+        EXPECT_TRUE(Menu().formOpen);
+        EXPECT_EQ(Menu().page, MenuScreen::kNameEntryPage);
+        EXPECT_EQ(Plays("button03.wav") + Plays("button01.wav"), clicksBefore);
+        // A new click there acts again.
+        ClickAt(x, y);
+        if (x == qx)
+            EXPECT_EQ(Menu().login, "Q");
+        else
+            EXPECT_FALSE(Menu().formOpen);
+        registrar->onRegister = nullptr;
+        registrar->calls = 0;
+    }
+}

@@ -152,7 +152,8 @@ TEST(RegistrationRun, TheBestScoreIsRegisteredFromTheRankingList) {
             registeredOnScreen = app.highscores->registeredScore;
             return true;
         })
-        .Click(700, 500)  // back
+        .Key(dik::kEscape)  // dismisses the result; a press there would click nothing
+        .Click(700, 500)    // back
         .Until(OnPage(MenuScreen::kMainPage))
         .Click(300, 100);  // quit
 
