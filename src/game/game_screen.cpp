@@ -51,10 +51,6 @@ GameScreen::~GameScreen() {
     FreeResources();
 }
 
-void GameScreen::Leave() {
-    Screen::Leave();
-}
-
 void GameScreen::Enter() {
     BeginEnter();
     font = std::make_unique<Font>();
