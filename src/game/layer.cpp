@@ -33,15 +33,26 @@ void Layer::UpdateTiles() {
     firstTile = count > 0 ? static_cast<int>(std::trunc(position / kTileStep)) % count : 0;
 }
 
+// One wrap brings every step of the game back into the ring. A step of a
+// whole ring or more needs more than one; without them firstTile would
+// name no tile.
+void Layer::WrapWholeRings() {
+    if (position >= 0.0f && position <= ringLength) return;
+    position = std::fmod(position, ringLength);
+    if (position < 0.0f) position += ringLength;
+}
+
 void Layer::ScrollBack(float amount) {
     position -= amount;
     if (position < 0.0f) position += ringLength;
+    WrapWholeRings();
     UpdateTiles();
 }
 
 void Layer::ScrollForward(float amount) {
     position += amount;
     if (position >= ringLength) position -= ringLength;
+    WrapWholeRings();
     UpdateTiles();
 }
 

@@ -44,6 +44,7 @@ class Layer {
     std::vector<LayerTile> tiles;
 
   protected:
+    void WrapWholeRings();
     void UpdateTiles();
     // The tiles from firstTile on, at drawY, until the screen's right edge.
     bool DrawTilesAt(float drawY) const;
