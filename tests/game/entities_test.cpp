@@ -34,7 +34,9 @@ void Stir(Entity& e) {
     e.frame = 6;
 }
 
-void ExpectFromTemplate(const Entity& e, const EntityTemplate& t) {
+// The template's values, in an entity or another template.
+template <typename Record>
+void ExpectFromTemplate(const Record& e, const EntityTemplate& t) {
     EXPECT_EQ(e.type, t.type);
     EXPECT_EQ(e.x, t.x);
     EXPECT_EQ(e.y, t.y);
@@ -138,21 +140,7 @@ TEST(Entities, TheScratchTemplateTakesEveryField) {
     GameScreen game;
     const EntityTemplate t = Template(26, 77.0f, 12, -30);
     game.SetScratchTemplate(t);
-    const EntityTemplate& s = game.fixedTemplates[tmpl::kScratch];
-    EXPECT_EQ(s.type, t.type);
-    EXPECT_EQ(s.x, t.x);
-    EXPECT_EQ(s.y, t.y);
-    EXPECT_EQ(s.scale, t.scale);
-    EXPECT_EQ(s.depth, t.depth);
-    EXPECT_EQ(s.frame, t.frame);
-    EXPECT_EQ(s.minX, t.minX);
-    EXPECT_EQ(s.maxX, t.maxX);
-    EXPECT_EQ(s.group, t.group);
-    EXPECT_EQ(s.flip, t.flip);
-    EXPECT_EQ(s.anim, t.anim);
-    EXPECT_EQ(s.altAnim, t.altAnim);
-    EXPECT_TRUE(std::equal(std::begin(s.points), std::end(s.points), std::begin(t.points)));
-    EXPECT_TRUE(std::equal(std::begin(s.sounds), std::end(s.sounds), std::begin(t.sounds)));
+    ExpectFromTemplate(game.fixedTemplates[tmpl::kScratch], t);
 }
 
 // The constructor takes the points before the two animations.
