@@ -230,7 +230,7 @@ class DamagedPicture : public ::testing::TestWithParam<Damage> {
     }
 
     // English, then the start button; once the game has run `frames`
-    // frames, F10. Answers the exit code.
+    // frames, three shots, then F10. Answers the exit code.
     int PlayAGame(int frames) {
         driver->Click(150, 560)
             .Until([](Application& app) {
@@ -241,6 +241,10 @@ class DamagedPicture : public ::testing::TestWithParam<Damage> {
             .Until([&](Application& app) {
                 return app.currentScreen == app.gameScreen && ++played > frames;
             })
+            // Shots through the layers and at whatever stands there.
+            .Click(300, 450)
+            .Click(700, 599)
+            .Click(120, 250)
             .Do([this](Application&) {
                 scenario->Window().Push({platform::EventType::KeyF10, 0});
             });
@@ -303,6 +307,17 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"SmallerThanItsFrames", "gfx/objects/wasserskifahrer.png",
                [](const std::string&) {
                    return testsupport::RgbaPng(256, 32, [](int, int) { return 0x20A0F0FFu; });
+               },
+               "", false},
+        Damage{"LayerSmallerThanItsTiles", "gfx/layers/layer12_05.png",
+               [](const std::string&) {
+                   return testsupport::RgbaPng(
+                       512, 512, [](int, int y) { return y < 300 ? 0x806040FFu : 0x00000000u; });
+               },
+               "", false},
+        Damage{"LoadingPictureSmallerThanTheScreen", "gfx/screens/loading.png",
+               [](const std::string&) {
+                   return testsupport::RgbPng(400, 300, [](int, int) { return 0x3060C0FFu; });
                },
                "", false}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
