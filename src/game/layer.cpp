@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr int kTileStep = 1024;      // tile i begins at world x 1024 i
+using picture::kTileStep;            // tile i begins at world x 1024 i
 constexpr float kSeamView = 800.0f;  // how close to the ring's end the seam shows
 constexpr int kDrawRight = 800;      // the renderer's width
-constexpr int kFrontDrawY = 176;
-constexpr int kMiddleSourceTop = 424;
 
 const char* const kFrontNames[] = {"layer12_01.png", "layer12_02.png", "layer12_03.png",
                                    "layer12_04.png", "layer12_05.png", "layer12_06.png",
@@ -105,18 +103,19 @@ void Layer::AddTiles(TextureCache& cache, const char* const* names, int count, i
 }
 
 void FrontLayer::Load(TextureCache& cache) {
-    AddTiles(cache, kFrontNames, 8, 0, 424, 832);
+    AddTiles(cache, kFrontNames, 8, 0, picture::kFrontTileHeight, picture::kFrontLastWidth);
 }
 bool FrontLayer::Draw() {
-    return DrawTilesAt(kFrontDrawY);
+    return DrawTilesAt(picture::kFrontScreenTop);
 }
 bool FrontLayer::IsTransparentAt(int x, int y) {
-    if (y < kFrontDrawY) return true;
-    return RowTransparentAt(x, y - kFrontDrawY);
+    if (y < picture::kFrontScreenTop) return true;
+    return RowTransparentAt(x, y - picture::kFrontScreenTop);
 }
 
 void MiddleLayer::Load(TextureCache& cache) {
-    AddTiles(cache, kFrontNames, 7, kMiddleSourceTop, 600, 856);
+    AddTiles(cache, kFrontNames, 7, picture::kMiddleTileTop, picture::kMiddleTileHeight,
+             picture::kMiddleLastWidth);
 }
 bool MiddleLayer::Draw() {
     return DrawTilesAt(0.0f);
@@ -126,7 +125,7 @@ bool MiddleLayer::IsTransparentAt(int x, int y) {
 }
 
 void BackLayer::Load(TextureCache& cache) {
-    AddTiles(cache, kBackNames, 6, 0, 307, 879);
+    AddTiles(cache, kBackNames, 6, 0, picture::kBackTileHeight, picture::kBackLastWidth);
 }
 bool BackLayer::Draw() {
     return DrawTilesAt(0.0f);
