@@ -14,6 +14,8 @@
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_bank.h"
 #include "frontend/menu_screen.h"
+#include "game/frame_set.h"
+#include "game/picture_table.h"
 #include "game_fixture.h"
 #include "media_fixtures.h"
 #include "platform/message_box.h"
@@ -174,6 +176,8 @@ struct Damage {
     std::function<std::string(const std::string&)> bytes;
     const char* reason;  // empty: the game starts
     bool texture;        // the texture's text rather than the picture loader's
+    // For a game that starts: checked on its first frames.
+    std::function<void(GameScreen&)> inGame = nullptr;
 };
 
 void PrintTo(const Damage& d, std::ostream* os) {
@@ -240,6 +244,9 @@ class DamagedPicture : public ::testing::TestWithParam<Damage> {
             .Click(100, 200)
             .Until([&](Application& app) {
                 return app.currentScreen == app.gameScreen && ++played > frames;
+            })
+            .Do([](Application& app) {
+                if (GetParam().inGame) GetParam().inGame(*static_cast<GameScreen*>(app.gameScreen));
             })
             // Shots through the layers and at whatever stands there.
             .Click(300, 450)
@@ -308,7 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](const std::string&) {
                    return testsupport::RgbaPng(256, 32, [](int, int) { return 0x20A0F0FFu; });
                },
-               "", false},
+               "", false,
+               [](GameScreen& game) {
+                   const FrameSet* skier = game.frameSets[set::kWaterSkier].get();
+                   ASSERT_NE(skier, nullptr);
+                   ASSERT_EQ(skier->frames.size(), 8u);
+                   for (int f = 0; f < 8; ++f) EXPECT_EQ(skier->At(f) != nullptr, f < 4) << f;
+               }},
         Damage{"LayerSmallerThanItsTiles", "gfx/layers/layer12_05.png",
                [](const std::string&) {
                    return testsupport::RgbaPng(

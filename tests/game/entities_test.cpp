@@ -280,6 +280,27 @@ TEST(Entities, EqualDepthsKeepTheirSlotOrder) {
     return ::testing::AssertionSuccess();
 }
 
+TEST_F(Game, TheScenesEntitiesLiveInDepthOrder) {
+    EnterGame();
+    GameScreen& game = Screen();
+    ASSERT_EQ(Frame(), kStay);  // the crowd walks, the slots change
+    game.ResetEntities();
+    ASSERT_GT(game.sceneTemplates.size(), 1u);
+    const size_t scene = game.sceneTemplates.size() - 1;  // before the end marker
+    for (size_t k = 0; k < scene; ++k) {
+        SCOPED_TRACE(testing::Message() << "scene entry " << k);
+        ExpectFromTemplate(game.entities[k], game.sceneTemplates[k]);
+        ExpectFreshRunTime(game.entities[k]);
+    }
+    for (size_t k = scene; k < game.entities.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "slot " << k);
+        ExpectCleared(game.entities[k]);
+    }
+    ASSERT_EQ(Frame(), kStay);
+    EXPECT_GT(game.liveEntities.size(), 200u);
+    EXPECT_TRUE(InDepthOrder(game));
+}
+
 TEST_F(Game, ASmallScenesEntitiesLiveInDepthOrder) {
     EnterGame();
     GameScreen& game = Screen();

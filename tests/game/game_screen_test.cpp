@@ -104,8 +104,18 @@ TEST_F(Game, ASecondGameStartsLikeTheFirst) {
     for (int i = 0; i < 20; ++i) ASSERT_EQ(Frame(), kStay);
     Scramble(Screen());
     ASSERT_EQ(PressKey(dik::kEscape), kToMenu);
-    // Paused from outside while the menu shows.
+    // Left: the screen holds nothing of the game until the next one.
     EnterScreen(app_.menuScreen);
+    {
+        GameScreen& left = Screen();
+        EXPECT_TRUE(left.sceneTemplates.empty());
+        EXPECT_EQ(left.font, nullptr);
+        EXPECT_EQ(left.frontLayer, nullptr);
+        EXPECT_EQ(left.weapons[kCamera], nullptr);
+        EXPECT_EQ(left.missionIcons[8], nullptr);
+        for (const auto& set : left.frameSets) EXPECT_EQ(set, nullptr);
+    }
+    // Paused from outside while the menu shows.
     Frame();
     App().PauseGame();
     EXPECT_TRUE(Screen().paused);
@@ -180,7 +190,9 @@ TEST_F(Game, ASecondGameStartsLikeTheFirst) {
         EXPECT_EQ(layer->position, 0.0f);
         EXPECT_EQ(layer->firstTile, 0);
     }
-    // The scene is back, and no slot keeps the first game's state.
+    // The tables are built again, the scene is back, and no slot keeps the
+    // first game's state.
+    for (const auto& set : g.frameSets) EXPECT_NE(set, nullptr);
     EXPECT_FALSE(g.sceneTemplates.empty());
     EXPECT_EQ(g.sceneTemplates.back().type, type::kEndOfScene);
     for (const Entity& e : g.entities) EXPECT_EQ(e.state, 0);
