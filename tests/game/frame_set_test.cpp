@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/media/renderer.h"
 #include "engine/media/texture.h"
 #include "game/layer.h"
+#include "game/picture_table.h"
 #include "game_fixture.h"
+#include "media_fixtures.h"
 
 namespace gametest {
 namespace {
@@ -326,6 +331,59 @@ TEST_F(HitTest, FramesWithoutAPictureTakeNoShot) {
         EXPECT_EQ(game->HitTest(e), c.hit) << "set " << c.animIndex << " frame " << c.frame;
         EXPECT_EQ(game->shotConsumed, c.hit ? 1 : 0);
     }
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A water skier's sheet with room for only four of its eight frames: the
+// others draw nothing, and the frames on the sheet draw as ever.
+TEST_F(Game, FramesPastASmallSheetDrawNothing) {
+    const std::string path = OwnContentFile(dir_.Path(), "gfx/objects/wasserskifahrer.png");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << testsupport::RgbaPng(256, 32, [](int, int) { return 0xF02020FFu; });
+    }
+    EnterGame();
+    ASSERT_EQ(Frame(), kStay);
+    GameScreen& game = Screen();
+    Entity* slot = nullptr;
+    for (Entity& e : game.entities)
+        if (e.type == type::kFree) {
+            slot = &e;
+            break;
+        }
+    ASSERT_NE(slot, nullptr);
+    Entity& skier = *slot;
+    skier.anim = game.frameSets[set::kWaterSkier].get();
+    skier.animIndex = 0;
+    skier.scale = 1.0f;
+    skier.depth = 1000;  // in front of everything
+    skier.x = game.frontLayer->position + 100.0f;
+    skier.y = 300.0f;
+    game.liveEntities.push_back(&skier);
+
+    // The skier's rectangle on the screen as one frame draws it.
+    auto drawn = [&](int type, int frame) {
+        skier.type = type;
+        skier.frame = frame;
+        App().renderer->BeginScene();
+        game.Render();
+        App().renderer->EndScene();
+        App().renderer->Present();
+        std::vector<uint16_t> pixels;
+        for (int y = 300; y < 332; ++y)
+            for (int x = 100; x < 164; ++x) pixels.push_back(ScreenPixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint16_t> without = drawn(type::kFree, 0);
+    for (int frame = 4; frame <= 8; ++frame)
+        EXPECT_EQ(drawn(type::kObstacle, frame), without) << "frame " << frame;
+    EXPECT_NE(drawn(type::kObstacle, 2), without);
+    skier.type = type::kFree;
 }
 
 }  // namespace
