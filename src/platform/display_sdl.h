@@ -15,7 +15,9 @@ class SdlDisplay;
 // closes first, so that a late destruction never touches a freed renderer.
 class SdlDisplayTexture : public DisplayTexture {
   public:
-    SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, int width, int height, int format);
+    // The CPU copy starts zeroed unless the caller fills every texel at once.
+    SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, int width, int height, int format,
+                      bool zeroed);
     ~SdlDisplayTexture() override;
     bool Upload() override;
 
@@ -50,8 +52,8 @@ class SdlDisplay : public Display {
     bool Present() override;
     std::unique_ptr<DisplayTexture> CreateTexture(int width, int height, int format) override;
     std::unique_ptr<DisplayTexture> CreateTextureFrom(int width, int height, int format,
-                                                      const void* rows, int pitch,
-                                                      SourceLayout layout) override;
+                                                      SourceLayout layout,
+                                                      const RowSource& rows) override;
     bool Draw(DisplayTexture& texture, const PixelRect& source, float x, float y, float w, float h,
               float alpha, bool flipX, bool flipY) override;
     bool DrawRotated(DisplayTexture& texture, const PixelRect& source, float cx, float cy, float w,
@@ -67,7 +69,8 @@ class SdlDisplay : public Display {
 
   private:
     SdlDisplayTexture* Prepare(DisplayTexture& texture, float alpha);
-    std::unique_ptr<SdlDisplayTexture> NewTexture(int width, int height, int format);
+    std::unique_ptr<SdlDisplayTexture> NewTexture(int width, int height, int format, bool zeroed);
+    bool Fill(SdlDisplayTexture& texture, SourceLayout layout, const RowSource& rows);
 
     bool linear_ = true;
     int viewWidth_ = 0;  // the logical screen
