@@ -311,23 +311,53 @@ SDL_Renderer* SdlDisplay::MakeRenderer(void* nativeWindow, int device) {
     return r;
 }
 
+bool SdlDisplay::ComposesFrames(int, int) {
+    return true;
+}
+
 bool SdlDisplay::Open(void* nativeWindow, int device, int width, int height) {
     Close();
     renderer_ = MakeRenderer(nativeWindow, device);
     if (!renderer_) return false;
-    if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
+    if (ComposesFrames(width, height)) {
+        // Every sprite is drawn at the logical size, as on a display of that
+        // size, so that scaling cannot pull texels from beside a picture cut
+        // from a sheet into its edges; the finished frame is scaled once.
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+        if (frame_) {
+            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+            if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+                SDL_DestroyTexture(frame_);
+                frame_ = nullptr;
+            }
+        }
+    }
+    // Without a frame the renderer scales each draw itself.
+    if (!frame_ && SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
         Close();
         return false;
     }
     viewWidth_ = width;
     viewHeight_ = height;
+    clipWidth_ = clipHeight_ = 0;
     return true;
+}
+
+void SdlDisplay::ApplyClip() {
+    if (clipWidth_ <= 0 && clipHeight_ <= 0) return;
+    SDL_Rect clip{0, 0, clipWidth_, clipHeight_};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 bool SdlDisplay::SetClip(int width, int height) {
     if (!renderer_) return false;
     SDL_Rect clip{0, 0, width, height};
-    return SDL_RenderSetClipRect(renderer_, &clip) == 0;
+    if (SDL_RenderSetClipRect(renderer_, &clip) != 0) return false;
+    clipWidth_ = width;
+    clipHeight_ = height;
+    return true;
 }
 
 bool SdlDisplay::SetFiltering(bool linear) {
@@ -348,6 +378,8 @@ bool SdlDisplay::OutputSize(int& width, int& height) {
 void SdlDisplay::Close() {
     for (SdlDisplayTexture* t : textures_) t->Detach();
     textures_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -362,8 +394,32 @@ void SdlDisplay::EndFrame() {
     if (renderer_) SDL_RenderFlush(renderer_);
 }
 
+// The composed frame, scaled to fit the output with its shape kept and
+// centred, black bars beside it.
+bool SdlDisplay::ShowFrame() {
+    if (SDL_SetRenderTarget(renderer_, nullptr) != 0) return false;
+    int outW = 0, outH = 0;
+    bool ok = SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (ok && outW > 0 && outH > 0) {
+        double scale = std::min(static_cast<double>(outW) / viewWidth_,
+                                static_cast<double>(outH) / viewHeight_);
+        int w = std::max(1, static_cast<int>(std::lround(viewWidth_ * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(viewHeight_ * scale)));
+        SDL_Rect dst{(outW - w) / 2, (outH - h) / 2, w, h};
+        ok = SDL_RenderCopy(renderer_, frame_, nullptr, &dst) == 0;
+    }
+    SDL_RenderPresent(renderer_);
+    // Drawing goes to the frame again, also outside BeginFrame.
+    if (SDL_SetRenderTarget(renderer_, frame_) != 0) ok = false;
+    ApplyClip();
+    return ok;
+}
+
 bool SdlDisplay::Present() {
     if (!renderer_) return false;
+    if (frame_) return ShowFrame();
     SDL_RenderPresent(renderer_);
     return true;
 }

@@ -64,6 +64,10 @@ class SdlDisplay : public Display {
   protected:
     // Makes the renderer; the window display and the surface display differ here.
     virtual SDL_Renderer* MakeRenderer(void* nativeWindow, int device);
+    // Whether frames are composed at the logical size and then scaled to the
+    // output as one picture (a window, whose size the desktop decides), or
+    // drawn straight onto the output.
+    virtual bool ComposesFrames(int width, int height);
 
     SDL_Renderer* renderer_ = nullptr;
 
@@ -71,10 +75,15 @@ class SdlDisplay : public Display {
     SdlDisplayTexture* Prepare(DisplayTexture& texture, float alpha);
     std::unique_ptr<SdlDisplayTexture> NewTexture(int width, int height, int format, bool zeroed);
     bool Fill(SdlDisplayTexture& texture, SourceLayout layout, const RowSource& rows);
+    bool ShowFrame();
+    void ApplyClip();
 
     bool linear_ = true;
     int viewWidth_ = 0;  // the logical screen
     int viewHeight_ = 0;
+    int clipWidth_ = 0;  // the clip asked for; 0: none
+    int clipHeight_ = 0;
+    SDL_Texture* frame_ = nullptr;  // the composed frame, when frames are composed
     std::set<SdlDisplayTexture*> textures_;
 };
 
