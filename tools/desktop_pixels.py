@@ -57,4 +57,4 @@ if kind == "seams":
                 m = v[len(v) // 2]
                 if m > worst[0]: worst = (m, "%s edge of the button at %d,%d" % (name, bx, by))
     print("largest median step out of line along a button edge: %d (%s)" % worst)
-    sys.exit(1 if worst[0] > 16 else 0)
+    sys.exit(1 if worst[0] > 8 else 0)
