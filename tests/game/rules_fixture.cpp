@@ -8,6 +8,7 @@
 #include "engine/media/renderer.h"
 #include "engine/media/text_table.h"
 #include "engine/media/texture.h"
+#include "game/frame_set.h"
 #include "game/layer.h"
 
 namespace rulestest {
@@ -92,16 +93,7 @@ void Rules::ClearWorld() {
 }
 
 Entity* Rules::Place(int type, float x, float y, int w, int h, int depth, uint16_t colour) {
-    auto texture = std::make_unique<Texture>();
-    texture->Create(w, h, kFormatA4R4G4B4);
-    int pitch = 0;
-    uint8_t* texels = texture->Lock(&pitch);
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col) {
-            texels[row * pitch + 2 * col] = static_cast<uint8_t>(colour & 0xFF);
-            texels[row * pitch + 2 * col + 1] = static_cast<uint8_t>(colour >> 8);
-        }
-    texture->Unlock();
+    std::unique_ptr<Texture> texture = SolidTexture(w, h, kFormatA4R4G4B4, colour);
     sets_.push_back(std::make_unique<FrameSet>(texture.get(), 1, w, h, 0, 0));
     textures_.push_back(std::move(texture));
 
@@ -116,6 +108,85 @@ Entity* Rules::Place(int type, float x, float y, int w, int h, int depth, uint16
     for (Entity& e : slots)
         if (e.type == type::kFree) return Screen().SpawnEntity(t) ? &e : nullptr;
     return nullptr;
+}
+
+Entity& Rules::StillWalker(Kind kind, int lane, float screenX, float screenY) {
+    GameScreen& g = Screen();
+    const int wanted = WalkerType(kind, lane);
+    const EntityTemplate* pool = nullptr;
+    for (int t = tmpl::kFirstWalkerPool; t < tmpl::kFirstCloud && !pool; ++t)
+        if (g.fixedTemplates[t].type == wanted) pool = &g.fixedTemplates[t];
+    EXPECT_NE(pool, nullptr) << "no template of type " << wanted;
+    Entity* slot = nullptr;
+    for (Entity& e : g.entities)
+        if (e.type == type::kFree) {
+            slot = &e;
+            break;
+        }
+    EXPECT_TRUE(pool && slot && g.SpawnEntity(*pool));
+    if (kind != Kind::F) g.LiveCount(slot->group, kind) += 1;
+    g.WalkerSpeed(kind, lane) = 0.0f;
+    slot->x = g.middleLayer->position + screenX;
+    slot->y = screenY;
+    return *slot;
+}
+
+namespace {
+
+const Layer& BandLayer(GameScreen& g, const Entity& e) {
+    return e.depth >= kFirstFrontDepth    ? *g.frontLayer
+           : e.depth >= kFirstMiddleDepth ? *g.middleLayer
+                                          : *g.backLayer;
+}
+
+// The entity's frame is opaque at the screen point and a few pixels around.
+bool SolidAt(GameScreen& g, const Entity& e, int x, int y) {
+    const FrameSet* set = e.Selected();
+    if (!set || !set->At(e.frame)) return false;
+    float sx, sy;
+    BandLayer(g, e).WorldToScreen(&sx, &sy, e.x, e.y);
+    for (int n = -3; n <= 3; ++n) {
+        const int lx = static_cast<int>((static_cast<float>(x + n) - sx) / e.scale);
+        const int ly = static_cast<int>((static_cast<float>(y + n) - sy) / e.scale);
+        const int cx = static_cast<int>((static_cast<float>(x) - sx) / e.scale);
+        const int cy = static_cast<int>((static_cast<float>(y) - sy) / e.scale);
+        if (lx < 0 || ly < 0 || !set->IsOpaqueAt(e.frame, lx, cy) ||
+            !set->IsOpaqueAt(e.frame, cx, ly))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Rules::AimAt(std::initializer_list<const Entity*> targets, int& x, int& y) {
+    const Entity& e = **targets.begin();
+    const ::Frame& f = *e.Selected()->At(e.frame);
+    const float w = static_cast<float>(f.source.right - f.source.left) * e.scale;
+    const float h = static_cast<float>(f.source.bottom - f.source.top) * e.scale;
+    float sx, sy;
+    BandLayer(Screen(), e).WorldToScreen(&sx, &sy, e.x, e.y);
+    // From the middle outwards.
+    const int mx = static_cast<int>(sx + w / 2), my = static_cast<int>(sy + h / 2);
+    for (int r = 0; r < static_cast<int>(std::max(w, h)); ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                bool all = true;
+                for (const Entity* t : targets)
+                    all = all && SolidAt(Screen(), *t, mx + dx, my + dy);
+                if (!all) continue;
+                x = mx + dx;
+                y = my + dy;
+                return;
+            }
+    ADD_FAILURE() << "no point where every target is opaque";
+}
+
+void Rules::ShootAt(int x, int y) {
+    Frame(At(x, y));
+    Frame(At(x, y, true));
+    Frame(At(x, y, true));
+    Frame(At(x, y));
 }
 
 void Rules::RenderOnly() {

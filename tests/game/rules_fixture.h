@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ class Rules : public gametest::Game {
     // A fully opaque w x h entity of that type, drawn in `colour` (A4R4G4B4),
     // at world (x, y); null when the table is full.
     Entity* Place(int type, float x, float y, int w, int h, int depth, uint16_t colour = 0xFF0F);
+    // A walker of the real templates that stands still with the top-left
+    // corner of its frame at the screen point (in the top strip, where the
+    // front layer never covers it); its spawn slot taken as the spawner
+    // would.
+    Entity& StillWalker(Kind kind, int lane, float screenX, float screenY);
+    // A screen point where the current frames of all the targets are
+    // opaque all around.
+    void AimAt(std::initializer_list<const Entity*> targets, int& x, int& y);
+    // A new press at (x, y) held into the frame that fires, then released.
+    void ShootAt(int x, int y);
     // Frames with no input.
     void Idle(int frames);
     // Render alone, presented, without an Update before it.
