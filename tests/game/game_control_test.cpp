@@ -405,6 +405,50 @@ TEST_F(Control, TheClockEndsTheGameAfterTheFramesWorldUpdate) {
     EXPECT_EQ(App().highscores->pendingScore, 4321);
 }
 
+// The real effects: each shot's effect plays its sound and holds its weapon
+// back until it has gone.
+TEST_F(Control, EachWeaponsShotSoundsAndWaitsForItsEffect) {
+    Start();
+    ClearWorld();
+    UnlockAll();
+    struct Case {
+        int weapon;
+        const char* sound;  // the effect's; none for the straw's and the kiss's misses
+        int32_t GameScreen::*flag;
+    };
+    const Case cases[] = {
+        {kCamera, "camera_shot.wav", &GameScreen::flashActive},
+        {kWaterBlaster, "blubb03.wav", &GameScreen::splashActive},
+        {kWaterBomb, "platsch01.wav", &GameScreen::bombSplashActive},
+        {kStraw, nullptr, nullptr},
+        {kKiss, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        Screen().currentWeapon = c.weapon;
+        const int ammo = W(c.weapon).ammo;
+        Frame(At(400, 100));
+        Shoot();
+        EXPECT_TRUE(fired);
+        if (c.sound) {
+            EXPECT_EQ(Plays(c.sound), 1);
+            EXPECT_EQ(Screen().*c.flag, 1);
+        }
+        Shoot();  // at once again
+        EXPECT_EQ(fired, c.sound == nullptr);
+        if (!c.sound) continue;
+        EXPECT_EQ(Plays(c.sound), 1);
+        EXPECT_TRUE(RunUntil([&] { return Screen().*c.flag == 0; }, 60));
+        Shoot();
+        EXPECT_TRUE(fired);
+        EXPECT_EQ(Plays(c.sound), 2);
+        if (c.weapon == kCamera || c.weapon == kWaterBomb) {
+            EXPECT_EQ(W(c.weapon).ammo, ammo - 2);
+        }
+        EXPECT_TRUE(RunUntil([&] { return Screen().*c.flag == 0; }, 60));
+    }
+}
+
 // The whole program from the menu's start button: a game that runs out of
 // time with a score that qualifies ends on the name entry; one left with
 // Escape on the ranking list.

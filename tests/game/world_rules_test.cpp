@@ -9,6 +9,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/key_codes.h"
+#include "engine/app/timer.h"
 #include "engine/base/random.h"
 #include "game/layer.h"
 #include "game/weapon.h"
@@ -511,6 +512,85 @@ TEST_F(WorldRules, TheAlarmRingsInTheLastTenSecondsAboutOnceASecondOfRealTime) {
     EXPECT_EQ(Plays("wecker01.wav"), 3);
     Frame();
     EXPECT_EQ(Plays("wecker01.wav"), 4);
+}
+
+// The real walkers, made to stand still in the top strip of the screen.
+class Crowd : public WorldRules {
+  protected:
+    void StartStill() {
+        App().musicFlag = 1;
+        Start();
+        ClearWorld();
+    }
+    // A mission of `count` walkers of one kind.
+    void OnlyMission(Kind kind, int count) {
+        std::fill(std::begin(Screen().missionCounts), std::end(Screen().missionCounts), 0);
+        std::fill(std::begin(Screen().missionActive), std::end(Screen().missionActive), false);
+        Screen().MissionCount(kind) = count;
+        Screen().MissionActive(kind) = true;
+    }
+    static bool Walking(const Entity& e) { return IsWalkerType(e.type) && e.state < 2; }
+};
+
+TEST_F(Crowd, TwoWalkersOfAKindVanishingInOneFrameCompleteAMissionOfTwo) {
+    StartStill();
+    App().timer->fps = 375;  // gate 1 ticks on every sixth frame
+    Entity& first = StillWalker(Kind::B, 0, 250.0f, 10.0f);
+    Entity& second = StillWalker(Kind::B, 1, 430.0f, 10.0f);
+    OnlyMission(Kind::B, 2);
+    Screen().WeaponUnlocked(kWaterBlaster) = 1;
+    int ax, ay, bx, by;
+    AimAt({&first}, ax, ay);
+    AimAt({&second}, bx, by);
+    const float clock = Screen().clock;
+    const size_t mark = LogMark();
+
+    // Both shots land between two ticks of gate 1: the camera, then the
+    // water blaster (the flash holds the camera back).
+    Frame(At(ax, ay));
+    Screen().tickGate[1] = 0;
+    Frame(At(ax, ay, true));
+    Frame(At(ax, ay, true));
+    EXPECT_FALSE(Walking(first));
+    platform::InputSnapshot two = At(bx, by);
+    two.Key(dik::k2);
+    Frame(two);
+    Frame(At(bx, by, true));
+    Frame(At(bx, by, true));
+    EXPECT_FALSE(Walking(second));
+    EXPECT_EQ(Screen().tickGate[1], 5);
+
+    int frames = 0;
+    while (IsWalkerType(first.type) && frames++ < 400) {
+        Frame();
+        EXPECT_EQ(IsWalkerType(first.type), IsWalkerType(second.type)) << "frame " << frames;
+    }
+    ASSERT_FALSE(IsWalkerType(first.type));
+    EXPECT_EQ(first.type, type::kVanishEffect);
+    // The mission is done: the stage ends in that frame.
+    EXPECT_EQ(Screen().stage, 1);
+    EXPECT_TRUE(Shown(Message::StageEnd0));
+    EXPECT_EQ(JinglePlays(6, mark), 1);
+    EXPECT_TRUE(Playing("level02.ogg"));
+    EXPECT_FALSE(Playing("level01.ogg"));
+    EXPECT_GT(Screen().clock, clock + 85.0f);
+    EXPECT_EQ(
+        std::accumulate(std::begin(Screen().missionCounts), std::end(Screen().missionCounts), 0),
+        18);
+    EXPECT_EQ(Plays("blubb05.wav"), 2);  // the two puffs
+}
+
+TEST_F(Crowd, OfTwoWalkersAtTheCrosshairTheNearerTakesTheShot) {
+    StartStill();
+    Entity& far = StillWalker(Kind::C, 2, 300.0f, 10.0f);   // depth 7
+    Entity& near = StillWalker(Kind::C, 0, 300.0f, 10.0f);  // depth 13
+    ASSERT_GT(near.depth, far.depth);
+    int x, y;
+    AimAt({&near, &far}, x, y);
+    ShootAt(x, y);
+    EXPECT_FALSE(Walking(near));
+    EXPECT_TRUE(Walking(far));
+    EXPECT_EQ(Plays("hey04.wav"), 1);
 }
 
 }  // namespace
