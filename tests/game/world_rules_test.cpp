@@ -593,5 +593,27 @@ TEST_F(Crowd, OfTwoWalkersAtTheCrosshairTheNearerTakesTheShot) {
     EXPECT_EQ(Plays("hey04.wav"), 1);
 }
 
+TEST_F(Crowd, ARefillThatTheScoreBringsFillsTheWaterBombsWhenShot) {
+    StartStill();
+    Screen().WeaponUnlocked(kWaterBomb) = 1;
+    Screen().weapons[kWaterBomb]->ammo = 1;
+    Screen().score = Screen().nextRefillScore = 5000;
+    Frame();
+    auto refill = std::find_if(Screen().entities.begin(), Screen().entities.end(),
+                               [](const Entity& e) { return e.type == type::kBombRefill; });
+    ASSERT_NE(refill, Screen().entities.end());
+    EXPECT_EQ(Screen().nextRefillScore, 10000);
+    // Brought into view, in the top strip.
+    refill->x = Screen().middleLayer->position + 350.0f;
+    refill->y = 40.0f;
+    int x, y;
+    AimAt({&*refill}, x, y);
+    ShootAt(x, y);
+    EXPECT_EQ(Screen().weapons[kWaterBomb]->ammo, 5);
+    EXPECT_EQ(Screen().score, 5030);
+    EXPECT_EQ(refill->type, type::kFall);
+    EXPECT_EQ(Plays("treffer_diverse01.wav"), 1);
+}
+
 }  // namespace
 }  // namespace rulestest
