@@ -387,7 +387,7 @@ TEST_F(Control, ThePhotoAndTheAlcoholRunDown) {
     Frame();
     EXPECT_TRUE(Screen().gaugeVisible);
     EXPECT_EQ(Screen().alcoholLevel, 2);
-    RunUntil([&] { return !Screen().photoTaken[3]; }, 60);
+    EXPECT_TRUE(RunUntil([&] { return !Screen().photoTaken[3]; }, 60));
     EXPECT_EQ(Screen().photoTime, 0.0f);
     EXPECT_TRUE(RunUntil([&] { return !Screen().gaugeVisible; }, 13));
     EXPECT_EQ(Screen().alcoholLevel, 0);
