@@ -287,4 +287,9 @@ class GameScreen : public GameScreenBase {
     // --- Tables
     EntityTemplate fixedTemplates[tmpl::kCount];
     std::array<std::unique_ptr<FrameSet>, kFrameSetCount> frameSets;
+
+    // --- The world's rules (world_update.cpp)
+    // After the walk: what the handlers recorded, turned into unlocks,
+    // bonuses, mission counts, the stage end and the alarm.
+    void ApplyRules();
 };

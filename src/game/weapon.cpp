@@ -16,15 +16,18 @@ constexpr Rect kIcons[kWeaponCount][2] = {
 };
 constexpr Rect kHeldSource = {0, 1, 255, 255};
 
-void SetPictures(Weapon& w, Texture* held, Texture* icons) {
-    if (held) {
-        w.heldPicture = held;
-        w.heldSource = kHeldSource;
-    }
+void SetIcons(Weapon& w, Texture* icons) {
     w.icon = icons;
     w.iconSource = kIcons[w.index][0];
     w.altIcon = icons;
     w.altIconSource = kIcons[w.index][1];
+}
+
+// The four weapons held in the hand; the kiss has no picture.
+void SetPictures(Weapon& w, Texture* held, Texture* icons) {
+    w.heldPicture = held;
+    w.heldSource = kHeldSource;
+    SetIcons(w, icons);
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ bool StrawWeapon::DrawHeld(float x, float y) {
 }
 
 KissWeapon::KissWeapon(Texture* icons) : Weapon(kKiss, -1) {
-    SetPictures(*this, nullptr, icons);
+    SetIcons(*this, icons);
 }
 bool KissWeapon::DrawHeld(float, float) {
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "engine/app/key_codes.h"
@@ -154,7 +155,10 @@ TEST_F(Game, ASecondGameStartsLikeTheFirst) {
     EXPECT_EQ(g.WalkerSpeed(Kind::I, 2), 3.6f);
     EXPECT_EQ(g.WalkerSpeed(Kind::F, 2), 1.0f);
     EXPECT_EQ(std::count(std::begin(g.tickGate), std::end(g.tickGate), 0), kGateCount);
-    EXPECT_EQ(g.missionQuota, 12);
+    // The first mission of three kinds took 12; the next one will take 18.
+    EXPECT_EQ(std::accumulate(std::begin(g.missionCounts), std::end(g.missionCounts), 0), 12);
+    EXPECT_EQ(std::count(std::begin(g.missionActive), std::end(g.missionActive), true), 3);
+    EXPECT_EQ(g.missionQuota, 18);
     EXPECT_EQ(g.missionMode, 3);
     EXPECT_EQ(g.stage, 0);
     EXPECT_EQ(g.stageEndStep, 0);
