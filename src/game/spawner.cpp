@@ -179,13 +179,14 @@ void GameScreen::SpawnRandom() {
         case What::kBoatPair: {
             const bool withSkier = Rand() % 2 == 1;  // drawn whatever follows
             if (pairActive != 0) return;
+            // A new pair starts afresh: the last skier, left behind by its
+            // sunk boat, must not follow the new one, and the last boat's end
+            // must not take the new skier.
+            for (Entity& e : entities)
+                if (e.type == type::kWaterSkier && e.state == 0) e.type = type::kFree;
             const EntityTemplate& boat = fixedTemplates[tmpl::kMotorboat];
             if (!SpawnEntity(boat)) return;
             pairActive = 1;
-            // A new pair starts afresh: the last boat's end must not take the
-            // new skier, and the last skier must not follow the new boat.
-            for (Entity& e : entities)
-                if (e.type == type::kWaterSkier && e.state == 0) e.type = type::kFree;
             boatGone = 0;
             boatFrame = 0;
             boatX = boat.x;
