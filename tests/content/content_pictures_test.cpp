@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/picture_table.h"
+
 namespace {
 
 const std::string kGfx = std::string(SONNENDECK_BINARY_DIR) + "/content/gfx/";
@@ -216,95 +218,69 @@ TEST(ContentPictures, EveryGamePictureIsAn8BitRgbOrRgbaPngOfItsMinimumSize) {
 
 // --- Frame sheets: characters, animals, effects, animated objects ---------------------------
 
-struct FrameSetRow {
-    std::string sheet;
-    int count, fw, fh, x0, y0;
-    bool hitTested;
-};
+using picture::kAnimationTable;
 
-std::vector<FrameSetRow> FrameSets() {
-    std::vector<FrameSetRow> rows;
-    auto add = [&](const std::string& sheet, int n, int fw, int fh, int x0, int y0, bool hit) {
-        rows.push_back({sheet, n, fw, fh, x0, y0, hit});
-    };
-    for (int k = 1; k <= 3; ++k) {
-        const std::string s = std::to_string(k);
-        add("characters/pummel" + s + ".png", 8, 128, 142, 0, 0, true);
-        add("characters/pummel" + s + ".png", 8, 128, 142, 0, 284, true);
-        add("characters/hund1" + s + ".png", 8, 256, 142, 0, 0, true);
-        add("characters/hund1" + s + ".png", 1, 256, 142, 0, 284, true);
-        add("characters/hund2" + s + ".png", 8, 256, 158, 0, 0, true);
-        add("characters/hund2" + s + ".png", 1, 256, 158, 0, 316, true);
-        add("characters/karl" + s + ".png", 10, 256, 256, 0, 0, true);
-        add("characters/karl" + s + ".png", 1, 256, 256, 512, 512, true);
-        add("characters/oma" + s + ".png", 8, 128, 135, 0, 0, true);
-        add("characters/oma" + s + ".png", 2, 128, 135, 0, 270, true);
+std::string SheetPath(const char* file) {
+    return std::string(picture::SizeOf(file).folder) + "/" + file;
+}
+
+bool IsProp(int s) {
+    return s >= set::kFirstProp && s <= set::kLastProp;
+}
+bool IsMask(int s) {
+    return s >= set::kMaskPillar1;
+}
+// The effects are only drawn, never hit-tested.
+bool IsEffect(int s) {
+    return s >= set::kCameraFlash && s < set::kFirstProp;
+}
+
+// The frames of a set where the game cuts them on the generated sheet.
+std::vector<Box> Frames(int s) {
+    const picture::FrameSetRow& r = kAnimationTable[s];
+    const Picture& p = Load(SheetPath(r.sheet));
+    const int fw = r.width ? r.width : p.width, fh = r.height ? r.height : p.height;
+    return Cut(p.width, r.count, fw, fh, r.x0, r.y0);
+}
+
+TEST(ContentPictures, EveryPictureHasTheSizeOfThePictureTable) {
+    for (const picture::PictureSize& size : picture::kPictureSizes) {
+        const Picture& p = Load(std::string(size.folder) + "/" + size.file);
+        EXPECT_EQ(p.width, size.width) << size.file;
+        EXPECT_EQ(p.height, size.height) << size.file;
     }
-    for (int k = 1; k <= 6; ++k) {
-        add("characters/chica" + std::to_string(k) + ".png", 8, 128, 256, 0, 0, true);
-        add("characters/chica" + std::to_string(k) + "_s.png", 4, 128, 256, 0, 0, true);
-    }
-    for (int k = 1; k <= 4; ++k) {
-        add("characters/macho" + std::to_string(k) + ".png", 10, 256, 275, 0, 0, true);
-        add("characters/macho" + std::to_string(k) + ".png", 1, 256, 275, 512, 550, true);
-    }
-    add("characters/doenerchef1.png", 8, 128, 161, 0, 0, true);
-    add("characters/doenerchef1_s.png", 1, 128, 161, 0, 0, true);
-    add("characters/barkeeper1.png", 8, 128, 147, 0, 0, true);
-    add("characters/barkeeper1_s.png", 1, 128, 147, 0, 0, true);
-    add("characters/ratte.png", 6, 64, 64, 0, 0, true);
-    add("characters/ratte.png", 2, 64, 64, 128, 64, true);
-    add("characters/moewe.png", 8, 128, 145, 0, 0, true);
-    add("characters/moewe.png", 1, 128, 145, 0, 290, true);
-    add("characters/vogel_gruen.png", 8, 75, 38, 0, 0, true);
-    add("characters/vogel_gruen.png", 1, 75, 38, 150, 76, true);
-    add("objects/kamerablitz.png", 8, 128, 128, 0, 0, false);
-    add("objects/herzanim.png", 32, 32, 64, 0, 0, false);
-    add("objects/blubberblasen.png", 32, 32, 64, 0, 0, false);
-    add("objects/wasserspritzer.png", 10, 102, 102, 0, 0, false);
-    for (int k = 0; k < 5; ++k) add("objects/verschwindibus.png", 5, 102, 95, 0, 95 * k, false);
-    add("objects/ziege.png", 4, 128, 128, 0, 0, true);
-    add("objects/ziege_s.png", 1, 128, 128, 0, 0, true);
-    add("objects/spinne_still.png", 1, 64, 200, 0, 0, true);
-    add("objects/spinne_foto.png", 1, 64, 200, 0, 0, true);
-    add("objects/spiegel2_shot.png", 5, 119, 104, 0, 0, true);
-    add("objects/spiegel1_shot.png", 5, 213, 70, 0, 0, true);
-    add("objects/spiegel1_still.png", 1, 213, 70, 0, 0, true);
-    add("objects/spiegel2_still.png", 1, 119, 104, 0, 0, true);
-    add("objects/doenerspiess.png", 1, 64, 160, 0, 0, true);
-    add("objects/pumpe_still.png", 1, 128, 160, 0, 0, true);
-    add("objects/pumpe_shot.png", 8, 128, 160, 0, 0, true);
-    add("objects/haifischflosse_swim.png", 4, 32, 32, 0, 0, true);
-    add("objects/motorboot.png", 8, 64, 32, 0, 0, true);
-    add("objects/wasserskifahrer.png", 8, 64, 32, 0, 0, true);
-    add("objects/windmuehlenfluegel.png", 16, 34, 34, 0, 0, true);
-    return rows;
+    for (const picture::FrameSetRow& r : kAnimationTable)
+        EXPECT_GT(picture::SizeOf(r.sheet).width, 0) << r.sheet << " has no size in the table";
 }
 
 TEST(ContentPictures, EveryFrameLiesOnItsSheetWithContentAndAClearBorder) {
-    for (const FrameSetRow& r : FrameSets()) {
-        const Picture& p = Load(r.sheet);
+    for (int s = 0; s < set::kCount; ++s) {
+        if (IsProp(s)) continue;  // below, with their own measures
+        const picture::FrameSetRow& r = kAnimationTable[s];
+        const Picture& p = Load(SheetPath(r.sheet));
         ASSERT_GT(p.width, 0) << r.sheet;
-        const auto frames = Cut(p.width, r.count, r.fw, r.fh, r.x0, r.y0);
+        const auto frames = Frames(s);
+        ASSERT_EQ(frames.size(), static_cast<size_t>(r.count)) << "set " << s;
         for (size_t i = 0; i < frames.size(); ++i) {
-            SCOPED_TRACE(std::string(r.sheet) + " set at (" + std::to_string(r.x0) + "," +
-                         std::to_string(r.y0) + ") frame " + std::to_string(i));
+            SCOPED_TRACE(std::string(r.sheet) + " set " + std::to_string(s) + " frame " +
+                         std::to_string(i));
             ASSERT_TRUE(Inside(p, frames[i])) << frames[i].x << "," << frames[i].y;
             // A hit-tested frame must be something to hit, not a sliver.
-            EXPECT_GT(OpaqueCount(p, frames[i]), r.hitTested ? r.fw * r.fh / 20 : 0);
-            EXPECT_EQ(OpaqueOnBorder(p, frames[i]), 0);
+            EXPECT_GT(OpaqueCount(p, frames[i]), IsEffect(s) ? 0 : frames[i].w * frames[i].h / 20);
+            // A mask is the whole picture: it shares no line with another frame.
+            if (!IsMask(s)) {
+                EXPECT_EQ(OpaqueOnBorder(p, frames[i]), 0);
+            }
         }
     }
 }
 
 TEST(ContentPictures, SetsSharingASheetNeverShareAFrame) {
     std::map<std::string, std::vector<std::pair<int, Box>>> bySheet;
-    const auto rows = FrameSets();
-    for (size_t s = 0; s < rows.size(); ++s) {
-        const Picture& p = Load(rows[s].sheet);
-        for (const Box& b :
-             Cut(p.width, rows[s].count, rows[s].fw, rows[s].fh, rows[s].x0, rows[s].y0))
-            bySheet[rows[s].sheet].push_back({static_cast<int>(s), b});
+    for (int s = 0; s < set::kCount; ++s) {
+        // Props share lines by design; the shark fin's two sets are the same frames.
+        if (IsProp(s) || s == set::kSharkFinAlt) continue;
+        for (const Box& b : Frames(s)) bySheet[kAnimationTable[s].sheet].push_back({s, b});
     }
     for (const auto& [sheet, frames] : bySheet)
         for (size_t i = 0; i < frames.size(); ++i)
@@ -316,49 +292,42 @@ TEST(ContentPictures, SetsSharingASheetNeverShareAFrame) {
 
 TEST(ContentPictures, AnimationsMoveAndReactionsDifferFromWalking) {
     // Every frame of a cycle differs from the one before it.
-    for (const FrameSetRow& r : FrameSets()) {
+    for (int s = 0; s < set::kCount; ++s) {
+        const picture::FrameSetRow& r = kAnimationTable[s];
         if (r.count < 2) continue;
-        const Picture& p = Load(r.sheet);
-        const auto f = Cut(p.width, r.count, r.fw, r.fh, r.x0, r.y0);
+        const Picture& p = Load(SheetPath(r.sheet));
+        const auto f = Frames(s);
         for (size_t i = 1; i < f.size(); ++i)
             EXPECT_FALSE(SameContent(p, f[i - 1], f[i]))
                 << r.sheet << " frames " << i - 1 << ", " << i;
     }
-    // The first reaction frame is no walk frame.
+    // The reaction frame shown after a hit is no walk frame.
     const struct {
-        const char* walk;
-        const char* react;
-        Box walkFrame, reactFrame;
+        int walk, react, reactFrame;
     } pairs[] = {
-        {"characters/pummel1.png", "characters/pummel1.png", {0, 0, 128, 142}, {0, 284, 128, 142}},
-        {"characters/karl1.png", "characters/karl1.png", {0, 0, 256, 256}, {512, 512, 256, 256}},
-        {"characters/macho1.png", "characters/macho1.png", {0, 0, 256, 275}, {512, 550, 256, 275}},
-        {"characters/hund11.png", "characters/hund11.png", {0, 0, 256, 142}, {0, 284, 256, 142}},
-        {"characters/hund21.png", "characters/hund21.png", {0, 0, 256, 158}, {0, 316, 256, 158}},
-        {"characters/oma1.png", "characters/oma1.png", {0, 0, 128, 135}, {128, 270, 128, 135}},
-        {"characters/moewe.png", "characters/moewe.png", {0, 0, 128, 145}, {0, 290, 128, 145}},
-        {"characters/ratte.png", "characters/ratte.png", {0, 0, 64, 64}, {128, 64, 64, 64}},
-        {"characters/vogel_gruen.png",
-         "characters/vogel_gruen.png",
-         {0, 0, 75, 38},
-         {150, 76, 75, 38}},
-        {"characters/chica1.png", "characters/chica1_s.png", {0, 0, 128, 256}, {0, 0, 128, 256}},
-        {"characters/doenerchef1.png",
-         "characters/doenerchef1_s.png",
-         {0, 0, 128, 161},
-         {0, 0, 128, 161}},
-        {"objects/ziege.png", "objects/ziege_s.png", {0, 0, 128, 128}, {0, 0, 128, 128}},
-        {"objects/spinne_still.png", "objects/spinne_foto.png", {0, 0, 64, 200}, {0, 0, 64, 200}},
+        {set::kPummelMain, set::kPummelAlt, 0},
+        {set::kKarlMain, set::kKarlAlt, 0},
+        {set::kMachoMain, set::kMachoAlt, 0},
+        {set::kHundMain, set::kHundAlt, 0},
+        {set::kHundMain + 3, set::kHundAlt + 3, 0},
+        {set::kOmaMain, set::kOmaAlt, 1},
+        {set::kMoeweMain, set::kMoeweAlt, 0},
+        {set::kRatteMain, set::kRatteAlt, 0},
+        {set::kVogelGruenMain, set::kVogelGruenAlt, 0},
+        {set::kChicaMain, set::kChicaAlt, 0},
+        {set::kCookMain, set::kCookAlt, 0},
+        {set::kGoatMain, set::kGoatAlt, 0},
+        {set::kSpiderMain, set::kSpiderAlt, 0},
     };
     for (const auto& pr : pairs) {
-        const Picture& a = Load(pr.walk);
-        const Picture& b = Load(pr.react);
+        const Picture& a = Load(SheetPath(kAnimationTable[pr.walk].sheet));
+        const Picture& b = Load(SheetPath(kAnimationTable[pr.react].sheet));
+        const Box walk = Frames(pr.walk)[0], react = Frames(pr.react)[pr.reactFrame];
         int differing = 0;
-        for (int y = 0; y < pr.walkFrame.h; ++y)
-            for (int x = 0; x < pr.walkFrame.w; ++x)
-                differing += a.Argb(pr.walkFrame.x + x, pr.walkFrame.y + y) !=
-                             b.Argb(pr.reactFrame.x + x, pr.reactFrame.y + y);
-        EXPECT_GT(differing, pr.walkFrame.w * pr.walkFrame.h / 50) << pr.react;
+        for (int y = 0; y < walk.h; ++y)
+            for (int x = 0; x < walk.w; ++x)
+                differing += a.Argb(walk.x + x, walk.y + y) != b.Argb(react.x + x, react.y + y);
+        EXPECT_GT(differing, walk.w * walk.h / 50) << kAnimationTable[pr.react].sheet;
     }
     // Skins of one kind are told apart by colour.
     for (const char* kind : {"chica", "karl", "pummel", "oma", "macho"}) {
@@ -370,85 +339,18 @@ TEST(ContentPictures, AnimationsMoveAndReactionsDifferFromWalking) {
 
 // --- Prop sheets ---------------------------------------------------------------------------
 
-struct PropSheet {
-    const char* sheet;
-    std::vector<Box> slots;
-};
-
-const std::vector<PropSheet>& PropSheets() {
-    static const std::vector<PropSheet> sheets = {
-        {"objects/props_layer1.png",
-         {{0, 0, 161, 291},
-          {266, 340, 81, 119},
-          {163, 0, 39, 119},
-          {0, 293, 69, 40},
-          {78, 293, 69, 40},
-          {0, 337, 69, 40},
-          {81, 340, 69, 41},
-          {164, 342, 69, 40},
-          {242, 0, 102, 171},
-          {202, 182, 102, 138}}},
-        {"objects/props1.png",
-         {{0, 0, 36, 58},      {37, 0, 90, 110},    {127, 0, 80, 115},    {207, 0, 114, 140},
-          {321, 0, 71, 58},    {321, 59, 71, 97},   {392, 0, 42, 105},    {433, 0, 79, 100},
-          {0, 155, 75, 74},    {76, 155, 53, 74},   {129, 155, 52, 74},   {181, 155, 51, 74},
-          {232, 155, 280, 40}, {0, 229, 87, 30},    {88, 229, 106, 135},  {194, 229, 104, 145},
-          {0, 266, 87, 45},    {298, 229, 91, 130}, {389, 229, 123, 110}, {0, 374, 186, 80},
-          {186, 374, 85, 110}, {271, 374, 86, 110}, {357, 374, 86, 110},  {443, 374, 69, 56},
-          {443, 430, 69, 52}}},
-        {"objects/props2.png",
-         {{0, 0, 158, 81},    {158, 0, 98, 52},   {158, 52, 98, 57},    {256, 0, 96, 52},
-          {256, 52, 96, 52},  {352, 0, 111, 126}, {0, 81, 98, 78},      {158, 126, 145, 43},
-          {0, 159, 135, 82},  {0, 244, 135, 105}, {158, 182, 108, 189}, {318, 183, 66, 34},
-          {271, 217, 69, 30}, {318, 247, 66, 34}, {271, 281, 81, 31},   {384, 182, 45, 35},
-          {433, 182, 30, 30}, {384, 217, 70, 79}, {384, 296, 38, 18},   {433, 296, 57, 25},
-          {384, 324, 66, 30}, {0, 371, 68, 80},   {68, 371, 67, 80},    {135, 371, 68, 80},
-          {204, 371, 68, 80}, {273, 371, 68, 80}, {340, 371, 68, 80},   {407, 371, 68, 80},
-          {442, 453, 55, 55}}},
-        {"objects/props3.png",
-         {{0, 0, 62, 62},     {62, 0, 61, 24},    {0, 65, 35, 191},   {0, 65, 35, 41},
-          {0, 106, 35, 38},   {0, 145, 35, 39},   {0, 183, 35, 40},   {0, 223, 35, 33},
-          {123, 0, 35, 65},   {158, 0, 27, 37},   {185, 0, 33, 33},   {219, 0, 64, 30},
-          {283, 0, 64, 120},  {347, 0, 41, 47},   {389, 0, 23, 47},   {35, 70, 27, 87},
-          {62, 70, 28, 87},   {90, 70, 31, 87},   {120, 70, 37, 87},  {158, 70, 27, 87},
-          {185, 70, 30, 87},  {219, 70, 29, 87},  {247, 70, 35, 87},  {351, 70, 27, 87},
-          {378, 70, 30, 87},  {409, 70, 30, 87},  {439, 70, 36, 87},  {35, 158, 27, 87},
-          {62, 158, 28, 87},  {90, 158, 31, 87},  {120, 158, 37, 87}, {158, 158, 27, 87},
-          {185, 158, 30, 87}, {219, 158, 29, 87}, {247, 158, 35, 87}, {283, 158, 27, 87},
-          {310, 158, 30, 87}, {340, 158, 33, 87}, {373, 158, 35, 87}}},
-        {"objects/props_layer2.png",
-         {{0, 0, 11, 18},       {10, 0, 14, 27},    {25, 0, 16, 24},    {41, 0, 14, 25},
-          {55, 0, 13, 24},      {68, 0, 14, 24},    {82, 0, 14, 23},    {96, 0, 17, 26},
-          {113, 0, 16, 21},     {129, 0, 14, 20},   {143, 0, 14, 13},   {156, 0, 14, 18},
-          {170, 0, 13, 15},     {183, 0, 17, 25},   {201, 0, 25, 30},   {226, 0, 22, 27},
-          {248, 0, 22, 30},     {270, 0, 25, 32},   {295, 0, 13, 19},   {308, 0, 12, 16},
-          {320, 0, 18, 18},     {338, 0, 66, 134},  {404, 0, 36, 64},   {0, 32, 36, 22},
-          {36, 32, 35, 22},     {70, 32, 35, 22},   {106, 32, 37, 22},  {143, 32, 38, 22},
-          {180, 32, 37, 23},    {218, 32, 39, 22},  {258, 32, 37, 23},  {295, 32, 40, 22},
-          {295, 56, 40, 24},    {0, 57, 55, 66},    {55, 57, 74, 98},   {129, 57, 64, 142},
-          {192, 57, 64, 142},   {258, 85, 37, 49},  {295, 85, 34, 36},  {258, 134, 62, 68},
-          {404, 84, 90, 43},    {0, 149, 36, 104},  {41, 202, 65, 52},  {113, 202, 48, 60},
-          {169, 202, 34, 61},   {210, 202, 55, 30}, {210, 237, 46, 39}, {270, 202, 38, 50},
-          {320, 144, 44, 62},   {367, 144, 57, 81}, {444, 128, 66, 89}, {215, 320, 113, 175},
-          {336, 318, 167, 194}, {0, 273, 193, 239}, {465, 0, 46, 64},   {39, 153, 34, 30},
-          {76, 174, 44, 30},    {293, 258, 98, 57}, {403, 237, 108, 77}}},
-    };
-    return sheets;
-}
-
 TEST(ContentPictures, EveryPropRectangleHoldsAPictureWithinAClearBorder) {
-    for (const PropSheet& s : PropSheets()) {
-        const Picture& p = Load(s.sheet);
-        ASSERT_GT(p.width, 0) << s.sheet;
-        for (const Box& b : s.slots) {
-            SCOPED_TRACE(std::string(s.sheet) + " (" + std::to_string(b.x) + "," +
-                         std::to_string(b.y) + ") " + std::to_string(b.w) + "x" +
-                         std::to_string(b.h));
-            ASSERT_TRUE(Inside(p, b));
-            EXPECT_GT(OpaqueCount(p, b), b.w * b.h / 10);
-            // Neighbouring rectangles share lines, so a clear ring keeps each picture its own.
-            EXPECT_EQ(OpaqueOnBorder(p, b), 0);
-        }
+    for (int s = set::kFirstProp; s <= set::kLastProp; ++s) {
+        const picture::FrameSetRow& r = kAnimationTable[s];
+        const Picture& p = Load(SheetPath(r.sheet));
+        ASSERT_GT(p.width, 0) << r.sheet;
+        const Box b{r.x0, r.y0, r.width, r.height};
+        SCOPED_TRACE(std::string(r.sheet) + " slot " + std::to_string(s));
+        ASSERT_EQ(r.count, 1);
+        ASSERT_TRUE(Inside(p, b));
+        EXPECT_GT(OpaqueCount(p, b), b.w * b.h / 10);
+        // Neighbouring rectangles share lines, so a clear ring keeps each picture its own.
+        EXPECT_EQ(OpaqueOnBorder(p, b), 0);
     }
 }
 
@@ -462,43 +364,44 @@ double ClearShare(const Picture& p, int x0, int y0, int x1, int y1) {
 }
 
 TEST(ContentPictures, LayersLetShotsThroughWhereTheGameNeedsThem) {
+    using namespace picture;
+    // A screen row of the front part, and of the middle part, on the tile.
+    auto front = [](int screenY) { return screenY - kFrontScreenTop; };
+    auto middle = [](int screenY) { return kMiddleTileTop + screenY; };
     double skyClear = 0;
     for (int i = 1; i <= 8; ++i) {
         const std::string name = "layers/layer12_0" + std::to_string(i) + ".png";
         SCOPED_TRACE(name);
         const Picture& p = Load(name);
         ASSERT_GT(p.width, 0);
-        const int frontWidth = i == 8 ? 832 : 1024;
+        const int frontWidth = i == 8 ? kFrontLastWidth : kTileStep;
         // Front part, screen y 230-500 where the walkers' bodies are: clear almost everywhere.
-        EXPECT_GT(ClearShare(p, 0, 230 - 176, frontWidth, 500 - 176), 0.9);
+        EXPECT_GT(ClearShare(p, 0, front(230), frontWidth, front(500)), 0.9);
         if (i == 8) continue;
-        const int middleWidth = i == 7 ? 856 : 1024;
-        // Middle part: solid from screen y 307 down, where the back layer has ended.
-        EXPECT_EQ(ClearShare(p, 0, 424 + 307, middleWidth, 1024), 0.0);
-        skyClear += ClearShare(p, 0, 424, middleWidth, 424 + 230) * middleWidth;
+        const int middleWidth = i == 7 ? kMiddleLastWidth : kTileStep;
+        // Middle part: solid from the screen row where the back layer has ended down.
+        EXPECT_EQ(ClearShare(p, 0, middle(kBackTileHeight), middleWidth, middle(kMiddleTileHeight)),
+                  0.0);
+        skyClear += ClearShare(p, 0, middle(0), middleWidth, middle(230)) * middleWidth;
     }
     // The sky where gulls and clouds fly is open over most of the ring.
-    EXPECT_GT(skyClear / 7000, 0.6);
+    EXPECT_GT(skyClear / kMiddleRing, 0.6);
 
     for (int i = 1; i <= 6; ++i) {
         const Picture& back = Load("layers/layer3_0" + std::to_string(i) + ".png");
-        EXPECT_EQ(back.height, 307);
-        EXPECT_EQ(back.width, i == 6 ? 879 : 1024);
+        EXPECT_EQ(back.height, kBackTileHeight);
+        EXPECT_EQ(back.width, i == 6 ? kBackLastWidth : kTileStep);
     }
 }
 
 TEST(ContentPictures, MasksRepeatTheMiddleLayerWhereTheyStand) {
-    const struct {
-        const char* file;
-        int x, y;
-    } masks[] = {{"maske_saeule1.png", 3513, 70},   {"maske_saeule2.png", 4079, 70},
-                 {"maske_gebuesch.png", 4409, 354}, {"maske_gebuesch_finca.png", 6379, 310},
-                 {"maske_palme.png", 6711, 237},    {"maske_holzzaun.png", 2788, 249}};
-    for (const auto& m : masks) {
-        SCOPED_TRACE(m.file);
-        const Picture& mask = Load(std::string("masken/") + m.file);
+    using namespace picture;
+    for (const MaskPlace& m : kMaskPlaces) {
+        const char* file = kAnimationTable[m.set].sheet;
+        SCOPED_TRACE(file);
+        const Picture& mask = Load(SheetPath(file));
         ASSERT_GT(mask.width, 0);
-        EXPECT_LE(m.y + mask.height, 600);
+        EXPECT_LE(m.y + mask.height, kMiddleTileHeight);
         int opaque = 0, mismatched = 0;
         for (int y = 0; y < mask.height; ++y)
             for (int x = 0; x < mask.width; ++x) {
@@ -506,8 +409,9 @@ TEST(ContentPictures, MasksRepeatTheMiddleLayerWhereTheyStand) {
                 ++opaque;
                 const int wx = m.x + x;
                 const Picture& tile =
-                    Load("layers/layer12_0" + std::to_string(wx / 1024 + 1) + ".png");
-                mismatched += mask.Argb(x, y) != tile.Argb(wx % 1024, 424 + m.y + y);
+                    Load("layers/layer12_0" + std::to_string(wx / kTileStep + 1) + ".png");
+                mismatched +=
+                    mask.Argb(x, y) != tile.Argb(wx % kTileStep, kMiddleTileTop + m.y + y);
             }
         EXPECT_GT(opaque, mask.width * mask.height / 8);
         EXPECT_EQ(mismatched, 0);
@@ -516,54 +420,55 @@ TEST(ContentPictures, MasksRepeatTheMiddleLayerWhereTheyStand) {
 
 // --- HUD -----------------------------------------------------------------------------------
 
+Box BoxOf(const picture::Cell& c) {
+    return {c.x, c.y, c.w, c.h};
+}
+
 TEST(ContentPictures, HudRectanglesHoldDistinctPictures) {
+    using namespace picture;
     const Picture& icons = Load("misc/icons.png");
     ASSERT_GT(icons.width, 0);
     for (int w = 0; w < 5; ++w) {
-        const int width = w == 1 ? 66 : 65;
-        const Box on{0, 33 * w, width, 34}, off{65, 33 * w, width, 34};
-        EXPECT_GT(OpaqueCount(icons, on), width * 34 / 3) << "weapon " << w;
-        EXPECT_GT(OpaqueCount(icons, off), width * 34 / 3) << "weapon " << w;
+        const Box on = BoxOf(WeaponIcon(w, false)), off = BoxOf(WeaponIcon(w, true));
+        EXPECT_GT(OpaqueCount(icons, on), on.w * on.h / 3) << "weapon " << w;
+        EXPECT_GT(OpaqueCount(icons, off), off.w * off.h / 3) << "weapon " << w;
         EXPECT_FALSE(SameContent(icons, on, off)) << "weapon " << w << " looks the same locked";
     }
-    for (const Box& b : {Box{140, 0, 45, 49}, Box{190, 0, 41, 41}, Box{140, 50, 41, 41},
-                         Box{0, 192, 64, 64}, Box{64, 192, 64, 64}})
-        EXPECT_GT(OpaqueCount(icons, b), b.w * b.h / 10) << b.x << "," << b.y;
+    for (const Cell& c : {kTimeBox, kScoreBox, kCrosshair, kFilmIcon, kBombIcon})
+        EXPECT_GT(OpaqueCount(icons, BoxOf(c)), c.w * c.h / 10) << c.x << "," << c.y;
 
     const Picture& fotos = Load("misc/fotos.png");
     ASSERT_GT(fotos.width, 0);
-    const Box shown[] = {{0, 0, 50, 50},     {300, 0, 50, 50},   {0, 50, 50, 50},
-                         {300, 50, 50, 50},  {450, 50, 50, 50},  {0, 100, 50, 50},
-                         {150, 100, 50, 50}, {200, 100, 50, 50}, {250, 100, 50, 50},
-                         {0, 150, 50, 50}};
+    // The photos the game shows (the others are never taken); photo 16 is the missed shot.
+    const int shown[] = {0, 6, 10, 13, 16, 17, 20, 21, 22, 25};
     for (size_t i = 0; i < std::size(shown); ++i) {
-        EXPECT_GT(OpaqueCount(fotos, shown[i]), 2000) << "photo " << i;
+        const Box b = BoxOf(kPhotoCells[shown[i]]);
+        EXPECT_GT(OpaqueCount(fotos, b), 2000) << "photo " << shown[i];
         for (size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(SameContent(fotos, shown[i], shown[j])) << "photos " << j << ", " << i;
+            EXPECT_FALSE(SameContent(fotos, b, BoxOf(kPhotoCells[shown[j]])))
+                << "photos " << shown[j] << ", " << shown[i];
     }
 
     const Picture& trophies = Load("misc/trophies.png");
     ASSERT_GT(trophies.width, 0);
     for (int k = 0; k < 9; ++k) {
-        const Box b{64 * (k % 4), 64 * (k / 4), 64, 64};
+        const Box b = BoxOf(TrophyCell(k));
         EXPECT_GT(OpaqueCount(trophies, b), 1500) << "mission icon " << k;
         if (k) {
-            EXPECT_FALSE(
-                SameContent(trophies, b, {64 * ((k - 1) % 4), 64 * ((k - 1) / 4), 64, 64}));
+            EXPECT_FALSE(SameContent(trophies, b, BoxOf(TrophyCell(k - 1))));
         }
     }
 
-    // 32 gauge pictures, each drawn from 127 x 199 of its cell, rising with the level.
-    std::vector<Box> gauges;
-    for (int pic = 0; pic < 32; ++pic) {
-        const Picture& sheet = Load("misc/alcometer" + std::to_string(pic / 8 + 1) + ".png");
+    // 32 gauge pictures, each drawn from part of its cell, rising with the level.
+    for (int pic = 0; pic < kGaugeCount; ++pic) {
+        const Picture& sheet =
+            Load("misc/alcometer" + std::to_string(pic / kGaugesPerSheet + 1) + ".png");
         ASSERT_GT(sheet.width, 0);
-        const int c = pic % 8;
-        const Box b{128 * (c % 4), 256 * (c / 4), 127, 199};
-        EXPECT_GT(OpaqueCount(sheet, b), 127 * 199 / 4) << "gauge " << pic;
-        if (c) {
-            const Box prev{128 * ((c - 1) % 4), 256 * ((c - 1) / 4), 127, 199};
-            EXPECT_FALSE(SameContent(sheet, b, prev)) << "gauges " << pic - 1 << ", " << pic;
+        const Box b = BoxOf(GaugeCell(pic));
+        EXPECT_GT(OpaqueCount(sheet, b), b.w * b.h / 4) << "gauge " << pic;
+        if (pic % kGaugesPerSheet) {
+            EXPECT_FALSE(SameContent(sheet, b, BoxOf(GaugeCell(pic - 1))))
+                << "gauges " << pic - 1 << ", " << pic;
         }
     }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/picture_table.h"
+
 namespace contentgen {
 
 namespace gfx {
@@ -16,9 +18,15 @@ void GenerateLayers(const std::string& contentDir);   // gfx/layers and gfx/mask
 void GenerateObjects(const std::string& contentDir);  // gfx/objects
 void GenerateHud(const std::string& contentDir);      // gfx/misc (all but the fonts)
 
-// Draws count frames of fw x fh cut from (x0, y0) as the game cuts them; draw gets each
-// frame's index with the origin at the frame's corner and a 2-pixel margin clipped off.
-void DrawFrames(gfx::Canvas& sheet, int count, int fw, int fh, int x0, int y0,
+// Draws the frames of one set of the game's animation table where the game cuts them; draw
+// gets each frame's index with the origin at the frame's corner and a 2-pixel margin clipped
+// off.
+void DrawFrames(gfx::Canvas& sheet, const picture::FrameSetRow& set,
                 const std::function<void(cairo_t*, int)>& draw);
+
+// The size a picture of the game is drawn at, and a clear canvas of that size.
+int PictureWidth(const char* file);
+int PictureHeight(const char* file);
+gfx::Canvas PictureCanvas(const char* file);
 
 }  // namespace contentgen

@@ -147,27 +147,28 @@ void WeaponIcon(cairo_t* cr, int weapon, double w, double h, bool locked) {
 }
 
 void Icons(const std::string& path) {
-    Canvas c(231, 256);
+    Canvas c = PictureCanvas("icons.png");
     cairo_t* cr = c.cr();
-    const int rowY[5] = {0, 33, 66, 99, 132};
     for (int wpn = 0; wpn < 5; ++wpn) {
-        const int width = wpn == 1 ? 66 : 65;
         for (int locked = 0; locked < 2; ++locked) {
+            const picture::Cell icon = picture::WeaponIcon(wpn, locked);
+            const int width = icon.w;
             cairo_save(cr);
-            ClipToFrame(cr, locked ? 65 : 0, rowY[wpn], width, 34);
+            ClipToFrame(cr, icon.x, icon.y, icon.w, icon.h);
             RoundRectPath(cr, 2, 2, width - 4, 30, 6);
             Rgb(cr, locked ? 0x8A8A8A : 0xFFF4D0, 0.85);
             cairo_fill_preserve(cr);
             cairo_set_line_width(cr, 1.5);
             Rgb(cr, locked ? 0x505050 : 0xC08020);
             cairo_stroke(cr);
-            WeaponIcon(cr, wpn, width, 34, locked);
+            WeaponIcon(cr, wpn, width, icon.h, locked);
             cairo_restore(cr);
         }
     }
     // Time box: a stopwatch behind the minutes.
     cairo_save(cr);
-    ClipToFrame(cr, 140, 0, 45, 49);
+    ClipToFrame(cr, picture::kTimeBox.x, picture::kTimeBox.y, picture::kTimeBox.w,
+                picture::kTimeBox.h);
     FillRect(cr, 19, 3, 7, 6, 0x505050);
     EllipsePath(cr, 22.5, 27, 19, 19);
     Outline(cr, 2.5, kInk);
@@ -178,13 +179,15 @@ void Icons(const std::string& path) {
     cairo_restore(cr);
     // Score box: a gold star.
     cairo_save(cr);
-    ClipToFrame(cr, 190, 0, 41, 41);
+    ClipToFrame(cr, picture::kScoreBox.x, picture::kScoreBox.y, picture::kScoreBox.w,
+                picture::kScoreBox.h);
     FillStar(cr, 20.5, 21.5, 19, kInk);
     FillStar(cr, 20.5, 21.5, 16, 0xF4C020);
     cairo_restore(cr);
     // Crosshair: a ring with ticks; its centre stays clear so the target shows.
     cairo_save(cr);
-    ClipToFrame(cr, 140, 50, 41, 41, 1);
+    ClipToFrame(cr, picture::kCrosshair.x, picture::kCrosshair.y, picture::kCrosshair.w,
+                picture::kCrosshair.h, 1);
     cairo_arc(cr, 20.5, 20.5, 15, 0, 2 * kPi);
     cairo_set_line_width(cr, 4);
     Rgb(cr, 0x000000);
@@ -202,7 +205,8 @@ void Icons(const std::string& path) {
     cairo_restore(cr);
     // Film and bomb, one icon per shot left.
     cairo_save(cr);
-    ClipToFrame(cr, 0, 192, 64, 64);
+    ClipToFrame(cr, picture::kFilmIcon.x, picture::kFilmIcon.y, picture::kFilmIcon.w,
+                picture::kFilmIcon.h);
     FillRoundRect(cr, 10, 8, 44, 48, 4, 0x202020);
     for (int k = 0; k < 5; ++k) {
         FillRect(cr, 14 + k * 8, 11, 4, 5, 0xE0E0E0);
@@ -212,7 +216,8 @@ void Icons(const std::string& path) {
     CameraIcon(cr, 22, 23, 20, 18, 0x303030);
     cairo_restore(cr);
     cairo_save(cr);
-    ClipToFrame(cr, 64, 192, 64, 64);
+    ClipToFrame(cr, picture::kBombIcon.x, picture::kBombIcon.y, picture::kBombIcon.w,
+                picture::kBombIcon.h);
     EllipsePath(cr, 32, 36, 20, 22);
     Outline(cr, 2, kInk);
     Rgb(cr, 0x3A7AF0);
@@ -244,24 +249,11 @@ void Photo(cairo_t* cr, int cell) {
 }
 
 void Fotos(const std::string& path) {
-    Canvas c(500, 200);
-    auto place = [](int i, int& x, int& y) {
-        if (i < 10)
-            x = 50 * i, y = 0;
-        else if (i < 13)
-            x = 50 * (i - 10), y = 50;
-        else if (i < 17)
-            x = 300 + 50 * (i - 13), y = 50;
-        else if (i < 25)
-            x = 50 * (i - 17), y = 100;
-        else
-            x = 50 * (i - 25), y = 150;
-    };
-    for (int i = 0; i < 30; ++i) {
-        int x, y;
-        place(i, x, y);
+    Canvas c = PictureCanvas("fotos.png");
+    for (int i = 0; i < picture::kPhotoCount; ++i) {
+        const picture::Cell& cell = picture::kPhotoCells[i];
         cairo_save(c.cr());
-        ClipToFrame(c.cr(), x, y, 50, 50, 0);
+        ClipToFrame(c.cr(), cell.x, cell.y, cell.w, cell.h, 0);
         Photo(c.cr(), i);
         cairo_restore(c.cr());
     }
@@ -269,14 +261,15 @@ void Fotos(const std::string& path) {
 }
 
 void Trophies(const std::string& path) {
-    Canvas c(256, 192);
+    Canvas c = PictureCanvas("trophies.png");
     const Kind order[9] = {kChica, kHund, kKarl, kMacho, kMoewe, kOma, kPummel, kRatte, kVogel};
     const uint32_t rim[9] = {0xE8306A, 0x8B5A2B, 0x2080D0, 0x404040, 0x9AA0A8,
                              0x9060C0, 0xF03030, 0x7C7470, 0x3CC048};
     for (int k = 0; k < 9; ++k) {
         cairo_t* cr = c.cr();
         cairo_save(cr);
-        ClipToFrame(cr, 64 * (k % 4), 64 * (k / 4), 64, 64);
+        const picture::Cell cell = picture::TrophyCell(k);
+        ClipToFrame(cr, cell.x, cell.y, cell.w, cell.h);
         EllipsePath(cr, 32, 32, 29, 29);
         Outline(cr, 3, rim[k]);
         Rgb(cr, 0xFFF6DC);
@@ -322,18 +315,21 @@ void GenerateHud(const std::string& out) {
     Icons(dir + "icons.png");
     Fotos(dir + "fotos.png");
     Trophies(dir + "trophies.png");
-    for (int sheet = 0; sheet < 4; ++sheet) {
-        Canvas c(512, 512);
-        for (int cell = 0; cell < 8; ++cell) {
+    for (int sheet = 0; sheet < picture::kGaugeCount / picture::kGaugesPerSheet; ++sheet) {
+        const std::string file = "alcometer" + std::to_string(sheet + 1) + ".png";
+        Canvas c = PictureCanvas(file.c_str());
+        for (int k = 0; k < picture::kGaugesPerSheet; ++k) {
+            const int gauge = sheet * picture::kGaugesPerSheet + k;
+            const picture::Cell cell = picture::GaugeCell(gauge);
             cairo_save(c.cr());
-            // Only 127 x 199 of each 128 x 256 cell is drawn by the game.
-            cairo_rectangle(c.cr(), 128 * (cell % 4), 256 * (cell / 4), 127, 199);
+            // Only the part of each cell that the game draws.
+            cairo_rectangle(c.cr(), cell.x, cell.y, cell.w, cell.h);
             cairo_clip(c.cr());
-            cairo_translate(c.cr(), 128 * (cell % 4), 256 * (cell / 4));
-            Gauge(c.cr(), sheet * 8 + cell);
+            cairo_translate(c.cr(), cell.x, cell.y);
+            Gauge(c.cr(), gauge);
             cairo_restore(c.cr());
         }
-        c.Save(dir + "alcometer" + std::to_string(sheet + 1) + ".png", true);
+        c.Save(dir + file, true);
     }
 }
 

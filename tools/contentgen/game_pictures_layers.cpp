@@ -7,7 +7,9 @@
 // Each part is painted as one long world picture and then cut into the tiles the game loads.
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_pictures.h"
@@ -19,9 +21,13 @@ using namespace gfx;
 
 namespace {
 
-constexpr int kBackRing = 6000, kMiddleRing = 7000, kFrontRing = 8000;
-constexpr int kBackHeight = 307, kMiddleHeight = 600, kFrontHeight = 424;
-constexpr int kFrontTop = 176;  // screen y of the front part's row 0
+using picture::kBackRing;
+using picture::kFrontRing;
+using picture::kMiddleRing;
+constexpr int kBackHeight = picture::kBackTileHeight;
+constexpr int kMiddleHeight = picture::kMiddleTileHeight;
+constexpr int kFrontHeight = picture::kFrontTileHeight;
+constexpr int kFrontTop = picture::kFrontScreenTop;  // screen y of the front part's row 0
 
 constexpr double kHorizon = 215;                                 // back layer
 constexpr double kSeaTop = 250, kShore = 365, kPromenade = 520;  // middle layer
@@ -33,6 +39,16 @@ struct MaskShape {
     std::function<void(cairo_t*)> path;  // in the mask's own coordinates
     uint32_t colour;
 };
+
+// The mask of a set, at the place the scene puts it and at its picture's size.
+MaskShape Mask(int s, std::function<void(cairo_t*)> path, uint32_t colour) {
+    const char* file = picture::kAnimationTable[s].sheet;
+    for (const picture::MaskPlace& m : picture::kMaskPlaces)
+        if (m.set == s)
+            return {file,  m.x, m.y, PictureWidth(file), PictureHeight(file), std::move(path),
+                    colour};
+    throw std::runtime_error(std::string("no place for ") + file);
+}
 
 void PillarPath(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 40, 12);
@@ -81,14 +97,14 @@ void FencePath(cairo_t* cr) {
 
 std::vector<MaskShape> Masks() {
     return {
-        {"maske_saeule1.png", 3513, 70, 40, 300, PillarPath, 0xE8DCC8},
-        {"maske_saeule2.png", 4079, 70, 40, 300, PillarPath, 0xE8DCC8},
-        {"maske_gebuesch.png", 4409, 354, 130, 90, [](cairo_t* cr) { BushPath(cr, 130, 90); },
-         0x3E8E2E},
-        {"maske_gebuesch_finca.png", 6379, 310, 150, 100,
-         [](cairo_t* cr) { BushPath(cr, 150, 100); }, 0x2F7A3A},
-        {"maske_palme.png", 6711, 237, 140, 300, PalmPath, 0x3A9A30},
-        {"maske_holzzaun.png", 2788, 249, 150, 100, FencePath, 0xA0703A},
+        Mask(set::kMaskPillar1, PillarPath, 0xE8DCC8),
+        Mask(set::kMaskPillar2, PillarPath, 0xE8DCC8),
+        Mask(
+            set::kMaskBush, [](cairo_t* cr) { BushPath(cr, 130, 90); }, 0x3E8E2E),
+        Mask(
+            set::kMaskFincaBush, [](cairo_t* cr) { BushPath(cr, 150, 100); }, 0x2F7A3A),
+        Mask(set::kMaskPalm, PalmPath, 0x3A9A30),
+        Mask(set::kMaskFence, FencePath, 0xA0703A),
     };
 }
 
@@ -273,8 +289,16 @@ void PaintMiddle(Canvas& c) {
                            {6604, 213, 13, 15}};
     for (const auto& p : finca) Window(cr, p.x - 3, p.y - 3, p.w + 6, p.h + 6, 0x2A6AB0);
     FillRect(cr, 6560, 280, 40, kShore - 280, 0x7A4A2A);
+    // The terrace in front of it holds a drink and an alarm clock on its ledge (y 283).
+    FillRect(cr, 5925, 283, 225, kShore - 283, 0xC8B898);
+    FillRect(cr, 5921, 279, 233, 6, 0xE0D4BC);
     FillRect(cr, 5990, 330, 650, kShore - 330, 0xB8A890);
     FillRect(cr, 5990, 326, 650, 6, 0xD8C8B0);
+
+    // A pontoon out at sea, its deck at y 323: a can and a few things stand on it.
+    FillRect(cr, 4515, 323, 210, 6, 0xB07A44);
+    FillRect(cr, 4515, 329, 210, 3, 0x6A4A2A);
+    for (double x = 4522; x < 4725; x += 48) FillRect(cr, x, 332, 6, 14, 0x5A3A20);
 
     // The masked objects themselves.
     for (const auto& m : Masks()) {
@@ -312,6 +336,13 @@ void PaintFront(Canvas& c) {
         for (int i = 0; i < 24; ++i)
             FillRect(cr, 152 + i * 30 + (k % 2) * 15, row(518) + k * 15, 26, 12, 0xA5551A);
     FillRect(cr, 146, row(510), 738, 6, 0xD8C8B0);
+    // Two piers of the wall stand higher, each with a flower box on top.
+    const struct { double x, w, top; } piers[] = {{182, 88, 469}, {750, 86, 467}};
+    for (const auto& p : piers) {
+        FillRect(cr, p.x, row(p.top + 4), p.w, row(514) - row(p.top + 4), 0xB5651D);
+        FillRect(cr, p.x + 4, row(p.top + 12), p.w - 8, 3, 0xA5551A);
+        FillRect(cr, p.x - 4, row(p.top), p.w + 8, 6, 0xD8C8B0);
+    }
     // Flower pots and lamp posts.
     const double pots[] = {1500, 2600, 3300, 4600, 5600, 6900, 7600};
     Random rnd(303);
@@ -371,9 +402,9 @@ void GenerateLayers(const std::string& out) {
     Canvas back(kBackRing, kBackHeight, false);
     PaintBack(back);
     for (int i = 0; i < 6; ++i) {
-        const int w = i == 5 ? 879 : 1024;
+        const int w = i == 5 ? picture::kBackLastWidth : picture::kTileStep;
         Canvas tile(w, kBackHeight, false);
-        CopyStrip(tile, back, 1024 * i, w, kBackHeight, 0);
+        CopyStrip(tile, back, picture::kTileStep * i, w, kBackHeight, 0);
         tile.Save(dir + "layer3_0" + std::to_string(i + 1) + ".png", false);
     }
 
@@ -385,15 +416,17 @@ void GenerateLayers(const std::string& out) {
     HardenAlpha(front);
     for (int i = 0; i < 8; ++i) {
         const std::string name = dir + "layer12_0" + std::to_string(i + 1) + ".png";
+        const int x = picture::kTileStep * i;
         if (i == 7) {  // the front part's last tile only
-            Canvas tile(832, kFrontHeight);
-            CopyStrip(tile, front, 1024 * i, 832, kFrontHeight, 0);
+            Canvas tile(picture::kFrontLastWidth, kFrontHeight);
+            CopyStrip(tile, front, x, picture::kFrontLastWidth, kFrontHeight, 0);
             tile.Save(name, true);
             continue;
         }
-        Canvas tile(1024, 1024);
-        CopyStrip(tile, front, 1024 * i, 1024, kFrontHeight, 0);
-        CopyStrip(tile, middle, 1024 * i, i == 6 ? 856 : 1024, kMiddleHeight, kFrontHeight);
+        Canvas tile(picture::kTileStep, picture::kMiddleTileTop + kMiddleHeight);
+        CopyStrip(tile, front, x, picture::kTileStep, kFrontHeight, 0);
+        CopyStrip(tile, middle, x, i == 6 ? picture::kMiddleLastWidth : picture::kTileStep,
+                  kMiddleHeight, picture::kMiddleTileTop);
         tile.Save(name, true);
     }
 

@@ -17,72 +17,6 @@ namespace {
 
 constexpr uint32_t kInk = 0x2A1E18;
 
-struct Slot {
-    int slot, x, y, w, h;
-};
-
-// The prop rectangles of each sheet, as the game cuts them.
-const std::vector<Slot> kPropsLayer1 = {
-    {69, 0, 0, 161, 291},   {70, 266, 340, 81, 119}, {71, 163, 0, 39, 119}, {72, 0, 293, 69, 40},
-    {73, 78, 293, 69, 40},  {74, 0, 337, 69, 40},    {75, 81, 340, 69, 41}, {76, 164, 342, 69, 40},
-    {77, 242, 0, 102, 171}, {78, 202, 182, 102, 138}};
-const std::vector<Slot> kProps1 = {
-    {79, 0, 0, 36, 58},       {80, 37, 0, 90, 110},     {81, 127, 0, 80, 115},
-    {82, 207, 0, 114, 140},   {83, 321, 0, 71, 58},     {84, 321, 59, 71, 97},
-    {85, 392, 0, 42, 105},    {86, 433, 0, 79, 100},    {87, 0, 155, 75, 74},
-    {88, 76, 155, 53, 74},    {89, 129, 155, 52, 74},   {90, 181, 155, 51, 74},
-    {91, 232, 155, 280, 40},  {92, 0, 229, 87, 30},     {93, 88, 229, 106, 135},
-    {94, 194, 229, 104, 145}, {95, 0, 266, 87, 45},     {96, 298, 229, 91, 130},
-    {97, 389, 229, 123, 110}, {98, 0, 374, 186, 80},    {99, 186, 374, 85, 110},
-    {100, 271, 374, 86, 110}, {101, 357, 374, 86, 110}, {102, 443, 374, 69, 56},
-    {103, 443, 430, 69, 52}};
-const std::vector<Slot> kProps2 = {
-    {104, 0, 0, 158, 81},    {105, 158, 0, 98, 52},     {106, 158, 52, 98, 57},
-    {107, 256, 0, 96, 52},   {108, 256, 52, 96, 52},    {109, 352, 0, 111, 126},
-    {110, 0, 81, 98, 78},    {111, 158, 126, 145, 43},  {112, 0, 159, 135, 82},
-    {113, 0, 244, 135, 105}, {114, 158, 182, 108, 189}, {115, 318, 183, 66, 34},
-    {116, 271, 217, 69, 30}, {117, 318, 247, 66, 34},   {118, 271, 281, 81, 31},
-    {119, 384, 182, 45, 35}, {120, 433, 182, 30, 30},   {121, 384, 217, 70, 79},
-    {122, 384, 296, 38, 18}, {123, 433, 296, 57, 25},   {124, 384, 324, 66, 30},
-    {125, 0, 371, 68, 80},   {126, 68, 371, 67, 80},    {127, 135, 371, 68, 80},
-    {128, 204, 371, 68, 80}, {129, 273, 371, 68, 80},   {130, 340, 371, 68, 80},
-    {131, 407, 371, 68, 80}, {132, 442, 453, 55, 55}};
-const std::vector<Slot> kProps3 = {
-    {133, 0, 0, 62, 62},     {134, 62, 0, 61, 24},    {136, 0, 65, 35, 41},
-    {137, 0, 106, 35, 38},   {138, 0, 145, 35, 39},   {139, 0, 183, 35, 40},
-    {140, 0, 223, 35, 33},   {141, 123, 0, 35, 65},   {142, 158, 0, 27, 37},
-    {143, 185, 0, 33, 33},   {144, 219, 0, 64, 30},   {145, 283, 0, 64, 120},
-    {146, 347, 0, 41, 47},   {147, 389, 0, 23, 47},   {148, 35, 70, 27, 87},
-    {149, 62, 70, 28, 87},   {150, 90, 70, 31, 87},   {151, 120, 70, 37, 87},
-    {152, 158, 70, 27, 87},  {153, 185, 70, 30, 87},  {154, 219, 70, 29, 87},
-    {155, 247, 70, 35, 87},  {156, 351, 70, 27, 87},  {157, 378, 70, 30, 87},
-    {158, 409, 70, 30, 87},  {159, 439, 70, 36, 87},  {160, 35, 158, 27, 87},
-    {161, 62, 158, 28, 87},  {162, 90, 158, 31, 87},  {163, 120, 158, 37, 87},
-    {164, 158, 158, 27, 87}, {165, 185, 158, 30, 87}, {166, 219, 158, 29, 87},
-    {167, 247, 158, 35, 87}, {168, 283, 158, 27, 87}, {169, 310, 158, 30, 87},
-    {170, 340, 158, 33, 87}, {171, 373, 158, 35, 87}};  // 135 is the column of 136-140
-const std::vector<Slot> kPropsLayer2 = {
-    {172, 0, 0, 11, 18},       {173, 10, 0, 14, 27},      {174, 25, 0, 16, 24},
-    {175, 41, 0, 14, 25},      {176, 55, 0, 13, 24},      {177, 68, 0, 14, 24},
-    {178, 82, 0, 14, 23},      {179, 96, 0, 17, 26},      {180, 113, 0, 16, 21},
-    {181, 129, 0, 14, 20},     {182, 143, 0, 14, 13},     {183, 156, 0, 14, 18},
-    {184, 170, 0, 13, 15},     {185, 183, 0, 17, 25},     {186, 201, 0, 25, 30},
-    {187, 226, 0, 22, 27},     {188, 248, 0, 22, 30},     {189, 270, 0, 25, 32},
-    {190, 295, 0, 13, 19},     {191, 308, 0, 12, 16},     {192, 320, 0, 18, 18},
-    {193, 338, 0, 66, 134},    {194, 404, 0, 36, 64},     {195, 0, 32, 36, 22},
-    {196, 36, 32, 35, 22},     {197, 70, 32, 35, 22},     {198, 106, 32, 37, 22},
-    {199, 143, 32, 38, 22},    {200, 180, 32, 37, 23},    {201, 218, 32, 39, 22},
-    {202, 258, 32, 37, 23},    {203, 295, 32, 40, 22},    {204, 295, 56, 40, 24},
-    {205, 0, 57, 55, 66},      {206, 55, 57, 74, 98},     {207, 129, 57, 64, 142},
-    {208, 192, 57, 64, 142},   {209, 258, 85, 37, 49},    {210, 295, 85, 34, 36},
-    {211, 258, 134, 62, 68},   {212, 404, 84, 90, 43},    {213, 0, 149, 36, 104},
-    {214, 41, 202, 65, 52},    {215, 113, 202, 48, 60},   {216, 169, 202, 34, 61},
-    {217, 210, 202, 55, 30},   {218, 210, 237, 46, 39},   {219, 270, 202, 38, 50},
-    {220, 320, 144, 44, 62},   {221, 367, 144, 57, 81},   {222, 444, 128, 66, 89},
-    {223, 215, 320, 113, 175}, {224, 336, 318, 167, 194}, {225, 0, 273, 193, 239},
-    {226, 465, 0, 46, 64},     {227, 39, 153, 34, 30},    {228, 76, 174, 44, 30},
-    {229, 293, 258, 98, 57},   {230, 403, 237, 108, 77}};
-
 // What each slot shows.
 void PaintSlot(cairo_t* cr, int s, double w, double h) {
     if (s >= 72 && s <= 76) return PaintFlowerBox(cr, w, h, s);
@@ -119,25 +53,40 @@ void PaintSlot(cairo_t* cr, int s, double w, double h) {
         const int order[] = {4, 6, 7, 5, 2, 1, 3};
         return PaintNumberedTarget(cr, w, h, order[s - 213], s);
     }
+    // Plain props that the scene puts where a shape's default would not fit.
+    if (s == 77) return PaintSurfboard(cr, w, h, 0x2E86DE);
+    if (s == 142) return PaintTin(cr, w, h, 0x40A050, false);
+    if (s == 143) return PaintTipJar(cr, w, h);
+    if (s == 210) return PaintTin(cr, w, h, 0xE83838, true);
+    if (s == 222) return PaintGullBuoy(cr, w, h);
     PaintPlainProp(cr, w, h, s);
 }
 
-void PropSheet(const std::string& path, int width, int height, const std::vector<Slot>& slots) {
-    Canvas sheet(width, height);
-    for (const Slot& s : slots) {
+// A prop sheet with every prop rectangle the game cuts from it. The swap items' column (135) is
+// the union of the five items (136 to 140) and is not painted over them.
+void PropSheet(const std::string& dir, const char* file) {
+    Canvas sheet = PictureCanvas(file);
+    for (int s = set::kFirstProp; s <= set::kLastProp; ++s) {
+        const picture::FrameSetRow& r = picture::kAnimationTable[s];
+        if (!picture::SameName(r.sheet, file) || s == 135) continue;
         cairo_save(sheet.cr());
-        ClipToFrame(sheet.cr(), s.x, s.y, s.w, s.h);
-        PaintSlot(sheet.cr(), s.slot, s.w, s.h);
+        ClipToFrame(sheet.cr(), r.x0, r.y0, r.width, r.height);
+        PaintSlot(sheet.cr(), s, r.width, r.height);
         cairo_restore(sheet.cr());
     }
-    sheet.Save(path, true);
+    sheet.Save(dir + file, true);
+}
+
+// The sheet a set is cut from, at the table's size.
+Canvas SetSheet(int s) {
+    return PictureCanvas(picture::kAnimationTable[s].sheet);
 }
 
 // Effects are never hit-tested, so they keep soft edges.
 void Effects(const std::string& dir) {
     {
-        Canvas c(1024, 128);
-        DrawFrames(c, 8, 128, 128, 0, 0, [](cairo_t* cr, int i) {
+        Canvas c = SetSheet(set::kCameraFlash);
+        DrawFrames(c, picture::kAnimationTable[set::kCameraFlash], [](cairo_t* cr, int i) {
             double t = i / 7.0, r = 20 + 40 * std::sin(t * kPi * 0.6 + 0.3);
             double a = 1.0 - t * 0.85;
             for (int k = 0; k < 12; ++k) {
@@ -162,8 +111,8 @@ void Effects(const std::string& dir) {
         c.Save(dir + "kamerablitz.png", false);
     }
     {
-        Canvas c(1024, 64);
-        DrawFrames(c, 32, 32, 64, 0, 0, [](cairo_t* cr, int i) {
+        Canvas c = SetSheet(set::kHeart);
+        DrawFrames(c, picture::kAnimationTable[set::kHeart], [](cairo_t* cr, int i) {
             double t = i / 31.0;
             double size = 14 + 6 * std::sin(t * kPi * 6);
             cairo_push_group(cr);
@@ -175,8 +124,8 @@ void Effects(const std::string& dir) {
         c.Save(dir + "herzanim.png", false);
     }
     {
-        Canvas c(1024, 64);
-        DrawFrames(c, 32, 32, 64, 0, 0, [](cairo_t* cr, int i) {
+        Canvas c = SetSheet(set::kBubbles);
+        DrawFrames(c, picture::kAnimationTable[set::kBubbles], [](cairo_t* cr, int i) {
             double t = i / 31.0;
             for (int k = 0; k < 4; ++k) {
                 double y = 58 - std::fmod(t * 60 + k * 15, 56),
@@ -192,8 +141,8 @@ void Effects(const std::string& dir) {
         c.Save(dir + "blubberblasen.png", false);
     }
     {
-        Canvas c(1020, 102);
-        DrawFrames(c, 10, 102, 102, 0, 0, [](cairo_t* cr, int i) {
+        Canvas c = SetSheet(set::kSplash);
+        DrawFrames(c, picture::kAnimationTable[set::kSplash], [](cairo_t* cr, int i) {
             double t = (i + 1) / 10.0, a = i < 6 ? 1.0 : 1.0 - (i - 5) / 5.0;
             for (int k = 0; k < 14; ++k) {
                 double ang = k * 2 * kPi / 14 + (k % 2) * 0.2;
@@ -212,12 +161,12 @@ void Effects(const std::string& dir) {
         c.Save(dir + "wasserspritzer.png", false);
     }
     {
-        Canvas c(510, 475);
+        Canvas c = SetSheet(set::kPuff0);
         const uint32_t colours[] = {0xFFFFFF, 0xC8C8C8, 0xFFE060, 0xA0D8FF, 0xFFB0D0};
-        for (int set = 0; set < 5; ++set) {
-            DrawFrames(c, 5, 102, 95, 0, 95 * set, [&](cairo_t* cr, int i) {
+        for (int puff = 0; puff < 5; ++puff) {
+            DrawFrames(c, picture::kAnimationTable[set::kPuff0 + puff], [&](cairo_t* cr, int i) {
                 double t = (i + 1) / 5.0, a = 1.0 - 0.7 * t;
-                Random rnd(7 + set * 13);
+                Random rnd(7 + puff * 13);
                 for (int k = 0; k < 7; ++k) {
                     double ang = k * 2 * kPi / 7 + rnd.Range(-0.3, 0.3);
                     double d = 8 + 26 * t;
@@ -225,12 +174,12 @@ void Effects(const std::string& dir) {
                                 10 + 6 * t, 10 + 6 * t);
                 }
                 EllipsePath(cr, 51, 47, 12 + 8 * t, 12 + 8 * t);
-                Rgb(cr, colours[set], a);
+                Rgb(cr, colours[puff], a);
                 cairo_fill(cr);
-                if (set == 2 || set == 4) {
+                if (puff == 2 || puff == 4) {
                     for (int k = 0; k < 4; ++k) {
                         double ang = k * kPi / 2 + t;
-                        if (set == 2)
+                        if (puff == 2)
                             FillStar(cr, 51 + 34 * t * std::cos(ang), 47 + 34 * t * std::sin(ang),
                                      6, 0xF0A000);
                         else
@@ -431,7 +380,7 @@ void Hand(cairo_t* cr, double x, double y, double angle) {
 
 void Weapons(const std::string& dir) {
     {  // camera, held up with both hands
-        Canvas c(256, 256);
+        Canvas c = PictureCanvas("weapon_kamera.png");
         cairo_t* cr = c.cr();
         Hand(cr, 60, 110, 0.35);
         Hand(cr, 196, 110, -0.35);
@@ -448,7 +397,7 @@ void Weapons(const std::string& dir) {
         c.Save(dir + "weapon_kamera.png", false);
     }
     {  // water blaster
-        Canvas c(256, 256);
+        Canvas c = PictureCanvas("weapon_wasserblaster.png");
         cairo_t* cr = c.cr();
         Hand(cr, 128, 150, 0);
         FillRoundRect(cr, 96, 70, 64, 40, 10, 0xF08020);  // body
@@ -463,7 +412,7 @@ void Weapons(const std::string& dir) {
         c.Save(dir + "weapon_wasserblaster.png", false);
     }
     {  // straw
-        Canvas c(256, 256);
+        Canvas c = PictureCanvas("weapon_strohhalm.png");
         cairo_t* cr = c.cr();
         Hand(cr, 140, 150, 0.1);
         cairo_save(cr);
@@ -482,7 +431,7 @@ void Weapons(const std::string& dir) {
         c.Save(dir + "weapon_strohhalm.png", false);
     }
     {  // water bomb
-        Canvas c(256, 256);
+        Canvas c = PictureCanvas("weapon_wasserbombe.png");
         cairo_t* cr = c.cr();
         Hand(cr, 128, 140, 0);
         EllipsePath(cr, 128, 70, 52, 60);
@@ -502,47 +451,44 @@ void Weapons(const std::string& dir) {
 void GenerateObjects(const std::string& out) {
     const std::string dir = out + "/gfx/objects/";
     Effects(dir);
-    PropSheet(dir + "props_layer1.png", 347, 459, kPropsLayer1);
-    PropSheet(dir + "props1.png", 512, 484, kProps1);
-    PropSheet(dir + "props2.png", 497, 508, kProps2);
-    PropSheet(dir + "props3.png", 475, 256, kProps3);
-    PropSheet(dir + "props_layer2.png", 511, 512, kPropsLayer2);
+    for (const char* file :
+         {"props_layer1.png", "props1.png", "props2.png", "props3.png", "props_layer2.png"})
+        PropSheet(dir, file);
 
-    auto sheet = [&](const std::string& name, int w, int h, int count, int fw, int fh,
-                     const std::function<void(cairo_t*, int)>& draw) {
-        Canvas c(w, h);
-        DrawFrames(c, count, fw, fh, 0, 0, draw);
-        c.Save(dir + name, true);
+    // One sheet per set of the table; its frames drawn where the set cuts them.
+    auto sheet = [&](int s, const std::function<void(cairo_t*, int)>& draw) {
+        Canvas c = SetSheet(s);
+        DrawFrames(c, picture::kAnimationTable[s], draw);
+        c.Save(dir + picture::kAnimationTable[s].sheet, true);
     };
-    sheet("ziege.png", 512, 128, 4, 128, 128, [](cairo_t* cr, int i) { Goat(cr, i, false); });
-    sheet("ziege_s.png", 128, 128, 1, 128, 128, [](cairo_t* cr, int) { Goat(cr, 0, true); });
-    sheet("spinne_still.png", 64, 200, 1, 64, 200, [](cairo_t* cr, int) { Spider(cr, false); });
-    sheet("spinne_foto.png", 64, 200, 1, 64, 200, [](cairo_t* cr, int) { Spider(cr, true); });
-    sheet("spiegel1_shot.png", 1065, 70, 5, 213, 70,
-          [](cairo_t* cr, int i) { Mirror(cr, 213, 70, i); });
-    sheet("spiegel1_still.png", 213, 70, 1, 213, 70,
-          [](cairo_t* cr, int) { Mirror(cr, 213, 70, 0); });
-    sheet("spiegel2_shot.png", 595, 104, 5, 119, 104,
-          [](cairo_t* cr, int i) { Mirror(cr, 119, 104, i); });
-    sheet("spiegel2_still.png", 119, 104, 1, 119, 104,
-          [](cairo_t* cr, int) { Mirror(cr, 119, 104, 0); });
-    sheet("doenerspiess.png", 64, 160, 1, 64, 160, [](cairo_t* cr, int) {
+    sheet(set::kGoatMain, [](cairo_t* cr, int i) { Goat(cr, i, false); });
+    sheet(set::kGoatAlt, [](cairo_t* cr, int) { Goat(cr, 0, true); });
+    sheet(set::kSpiderMain, [](cairo_t* cr, int) { Spider(cr, false); });
+    sheet(set::kSpiderAlt, [](cairo_t* cr, int) { Spider(cr, true); });
+    sheet(set::kMirror1Alt, [](cairo_t* cr, int i) { Mirror(cr, 213, 70, i); });
+    sheet(set::kMirror1Main, [](cairo_t* cr, int) { Mirror(cr, 213, 70, 0); });
+    sheet(set::kMirror2Alt, [](cairo_t* cr, int i) { Mirror(cr, 119, 104, i); });
+    sheet(set::kMirror2Main, [](cairo_t* cr, int) { Mirror(cr, 119, 104, 0); });
+    sheet(set::kKebabSpit, [](cairo_t* cr, int) {
         Limb(cr, 32, 4, 32, 156, 4, 0x909090);
         FillPolygon(cr, {14, 22, 50, 22, 42, 132, 22, 132}, 0x9A5A2A);
         for (int k = 0; k < 6; ++k) Limb(cr, 18 + k, 34 + k * 16, 46 - k, 30 + k * 16, 2, 0x6A3A1A);
         FillRect(cr, 20, 140, 24, 10, 0x606060);
     });
-    sheet("pumpe_still.png", 128, 160, 1, 128, 160, [](cairo_t* cr, int) { Pump(cr, -1); });
-    sheet("pumpe_shot.png", 1024, 160, 8, 128, 160, [](cairo_t* cr, int i) { Pump(cr, i); });
-    sheet("haifischflosse_swim.png", 128, 32, 4, 32, 32,
-          [](cairo_t* cr, int i) { SharkFin(cr, i); });
-    sheet("haifischflosse_shot.png", 128, 32, 4, 32, 32, [](cairo_t* cr, int i) {
-        SharkFin(cr, 3 - i);
-        FillEllipse(cr, 16, 20, 8 + i * 2, 4, 0xBFE8FF);
-    });
-    sheet("motorboot.png", 512, 32, 8, 64, 32, [](cairo_t* cr, int i) { Boat(cr, i, false); });
-    sheet("wasserskifahrer.png", 512, 32, 8, 64, 32, [](cairo_t* cr, int i) { Boat(cr, i, true); });
-    sheet("windmuehlenfluegel.png", 544, 34, 16, 34, 34, [](cairo_t* cr, int i) { Blade(cr, i); });
+    sheet(set::kPumpMain, [](cairo_t* cr, int) { Pump(cr, -1); });
+    sheet(set::kPumpAlt, [](cairo_t* cr, int i) { Pump(cr, i); });
+    sheet(set::kSharkFinMain, [](cairo_t* cr, int i) { SharkFin(cr, i); });
+    {  // loaded but never shown: the fin going under, cut like the swimming fin
+        Canvas c = PictureCanvas("haifischflosse_shot.png");
+        DrawFrames(c, picture::kAnimationTable[set::kSharkFinMain], [](cairo_t* cr, int i) {
+            SharkFin(cr, 3 - i);
+            FillEllipse(cr, 16, 20, 8 + i * 2, 4, 0xBFE8FF);
+        });
+        c.Save(dir + "haifischflosse_shot.png", true);
+    }
+    sheet(set::kMotorboat, [](cairo_t* cr, int i) { Boat(cr, i, false); });
+    sheet(set::kWaterSkier, [](cairo_t* cr, int i) { Boat(cr, i, true); });
+    sheet(set::kWindmillBlade, [](cairo_t* cr, int i) { Blade(cr, i); });
     Weapons(dir);
 }
 

@@ -414,6 +414,69 @@ void PaintSandwichBoard(cairo_t* cr, double w, double h) {
     Label(cr, "1,50", w / 2, h * 0.55, w * 0.2, 0xF0E040);
 }
 
+void PaintSurfboard(cairo_t* cr, double w, double h, uint32_t colour) {
+    const double iw = w - 2 * kM, ih = h - 2 * kM;
+    EllipsePath(cr, w / 2, h / 2, iw / 2, ih / 2);
+    Inked(cr, colour, 1.5);
+    FillRect(cr, w / 2 - 2, kM + 6, 4, ih - 12, 0xFFFFFF);
+}
+
+void PaintTin(cairo_t* cr, double w, double h, uint32_t colour, bool paint) {
+    const double iw = w - 2 * kM, top = kM + (paint ? h * 0.18 : 2), bottom = h - kM;
+    if (paint) {  // the handle of a paint tin
+        cairo_arc(cr, w / 2, top + 2, iw * 0.42, kPi, 2 * kPi);
+        cairo_set_line_width(cr, 1.5);
+        Rgb(cr, kInk);
+        cairo_stroke(cr);
+    }
+    RoundRectPath(cr, kM + 1, top, iw - 2, bottom - top, 2);
+    Inked(cr, 0xC8CCD0, 1.2);
+    FillRect(cr, kM + 2, top + (bottom - top) * 0.3, iw - 4, (bottom - top) * 0.45, colour);
+    if (paint) FillRect(cr, kM + 2, top, iw - 4, 3, colour);  // a drip over the rim
+}
+
+void PaintTipJar(cairo_t* cr, double w, double h) {
+    const double iw = w - 2 * kM, ih = h - 2 * kM;
+    RoundRectPath(cr, kM + 1, kM + ih * 0.15, iw - 2, ih * 0.85, 5);
+    Inked(cr, 0xDDF0F6, 1.2);
+    for (int i = 0; i < 4; ++i)
+        FillEllipse(cr, kM + iw * (0.3 + 0.15 * (i % 3)), h - kM - 4 - i * 3.5, iw * 0.16, 2.2,
+                    0xF2C230);
+    FillRect(cr, kM, kM, iw, ih * 0.15, 0x8A8A90);  // the lid with its slot
+    FillRect(cr, w / 2 - iw * 0.2, kM + 1, iw * 0.4, 2, kInk);
+}
+
+void PaintGullBuoy(cairo_t* cr, double w, double h) {
+    const double iw = w - 2 * kM, ih = h - 2 * kM;
+    // A red and white marker buoy afloat, and a gull resting on its top.
+    const double top = kM + ih * 0.42;
+    cairo_move_to(cr, kM + iw * 0.2, h - kM - ih * 0.1);
+    cairo_line_to(cr, kM + iw * 0.35, top);
+    cairo_line_to(cr, kM + iw * 0.65, top);
+    cairo_line_to(cr, kM + iw * 0.8, h - kM - ih * 0.1);
+    cairo_close_path(cr);
+    Inked(cr, 0xE83030);
+    FillRect(cr, kM + iw * 0.28, top + ih * 0.18, iw * 0.44, ih * 0.1, 0xFFFFFF);
+    FillEllipse(cr, w / 2, h - kM - ih * 0.08, iw * 0.45, ih * 0.06, 0x9AD4F0);
+    // The gull, sitting.
+    const double by = top - ih * 0.1, bx = w / 2 - iw * 0.05;
+    FillPolygon(cr,
+                {bx - iw * 0.34, by - ih * 0.02, bx - iw * 0.18, by - ih * 0.06, bx - iw * 0.18,
+                 by + ih * 0.04},
+                0x8A929A);  // tail
+    EllipsePath(cr, bx, by, iw * 0.24, ih * 0.09);
+    Inked(cr, 0xFFFFFF, 1.2);
+    EllipsePath(cr, bx - iw * 0.04, by - ih * 0.02, iw * 0.16, ih * 0.05);
+    Inked(cr, 0x9AA2AA, 1);
+    EllipsePath(cr, bx + iw * 0.2, by - ih * 0.12, iw * 0.1, iw * 0.1);
+    Inked(cr, 0xFFFFFF, 1.2);
+    FillPolygon(cr,
+                {bx + iw * 0.28, by - ih * 0.13, bx + iw * 0.4, by - ih * 0.11, bx + iw * 0.28,
+                 by - ih * 0.09},
+                0xF0C020);
+    FillEllipse(cr, bx + iw * 0.22, by - ih * 0.14, 1.3, 1.3, kInk);
+}
+
 void PaintPlainProp(cairo_t* cr, double w, double h, int variant) {
     const double iw = w - 2 * kM, ih = h - 2 * kM;
     const uint32_t colours[] = {0xE83838, 0x2E86DE, 0xF0B020, 0x40B050, 0xE060B0, 0x20B0B0};
@@ -426,10 +489,8 @@ void PaintPlainProp(cairo_t* cr, double w, double h, int variant) {
                 Inked(cr, variant % 2 ? 0x3A9A4A : 0x8A5A2A);
                 FillRect(cr, kM + iw * 0.1, kM + ih * 0.5, iw * 0.8, ih * 0.2, 0xF4E8C8);
                 break;
-            case 1:  // surfboard
-                EllipsePath(cr, w / 2, h / 2, iw / 2, ih / 2);
-                Inked(cr, c, 1.5);
-                FillRect(cr, w / 2 - 2, kM + 6, 4, ih - 12, 0xFFFFFF);
+            case 1:
+                PaintSurfboard(cr, w, h, c);
                 break;
             default:  // lantern on a pole
                 Limb(cr, w / 2, kM + ih * 0.2, w / 2, h - kM, iw * 0.18, 0x3A4444);

@@ -33,6 +33,10 @@ void PaintCashRegister(cairo_t* cr, double w, double h);
 void PaintSpringBall(cairo_t* cr, double w, double h);
 void PaintBell(cairo_t* cr, double w, double h);
 void PaintSandwichBoard(cairo_t* cr, double w, double h);
+void PaintSurfboard(cairo_t* cr, double w, double h, uint32_t colour);
+void PaintTin(cairo_t* cr, double w, double h, uint32_t colour, bool paint);
+void PaintTipJar(cairo_t* cr, double w, double h);
+void PaintGullBuoy(cairo_t* cr, double w, double h);  // a marker buoy with a gull on it
 // Beach odds and ends chosen by the frame's shape: bottles, surfboards, towels, balls,
 // buckets, lifebuoys, crates and more.
 void PaintPlainProp(cairo_t* cr, double w, double h, int variant);

@@ -11,42 +11,53 @@ namespace contentgen {
 
 using namespace gfx;
 
-void DrawFrames(Canvas& sheet, int count, int fw, int fh, int x0, int y0,
-                const std::function<void(cairo_t*, int)>& draw) {
-    const auto frames = CutFrames(sheet.width(), count, fw, fh, x0, y0);
-    for (int i = 0; i < count; ++i) {
-        cairo_save(sheet.cr());
-        ClipToFrame(sheet.cr(), frames[i].x, frames[i].y, fw, fh);
-        draw(sheet.cr(), i);
-        cairo_restore(sheet.cr());
-    }
-}
-
 namespace {
 
-struct WalkerSheet {
-    std::string name;
-    int width, height;
-    int fw, fh;
-    int walkCount;
-    int altCount, altX, altY;
+using picture::kAnimationTable;
+
+// A walker's sheet at the table's size: the walk cycle of its main set and the reactions of
+// its alternate set, whichever of them the sheet holds.
+class Sheet {
+  public:
+    explicit Sheet(const char* file) : file_(file), canvas_(PictureCanvas(file)) {}
+    Canvas& canvas() { return canvas_; }
+    void Save(const std::string& dir) const { canvas_.Save(dir + file_, true); }
+
+  private:
+    const char* file_;
+    Canvas canvas_;
 };
 
 // A person walking: eight (or ten) phases of one stride cycle.
-void PersonSheet(const std::string& dir, const WalkerSheet& ws, const PersonStyle& style,
-                 double height, const std::function<Pose(int)>& reaction) {
-    Canvas sheet(ws.width, ws.height);
-    DrawFrames(sheet, ws.walkCount, ws.fw, ws.fh, 0, 0, [&](cairo_t* cr, int i) {
-        Pose p;
-        p.phase = static_cast<double>(i) / ws.walkCount;
-        DrawPerson(cr, style, p, ws.fw * 0.5, ws.fh - 3, height);
-    });
-    if (ws.altCount > 0) {
-        DrawFrames(sheet, ws.altCount, ws.fw, ws.fh, ws.altX, ws.altY, [&](cairo_t* cr, int i) {
-            DrawPerson(cr, style, reaction(i), ws.fw * 0.5, ws.fh - 3, height);
+void PersonSheet(const std::string& dir, const picture::FrameSetRow* walk,
+                 const picture::FrameSetRow* react, const PersonStyle& style, double height,
+                 const std::function<Pose(int)>& reaction) {
+    Sheet sheet(walk ? walk->sheet : react->sheet);
+    if (walk) {
+        DrawFrames(sheet.canvas(), *walk, [&](cairo_t* cr, int i) {
+            Pose p;
+            p.phase = static_cast<double>(i) / walk->count;
+            DrawPerson(cr, style, p, walk->width * 0.5, walk->height - 3, height);
         });
     }
-    sheet.Save(dir + ws.name, true);
+    if (react) {
+        DrawFrames(sheet.canvas(), *react, [&](cairo_t* cr, int i) {
+            DrawPerson(cr, style, reaction(i), react->width * 0.5, react->height - 3, height);
+        });
+    }
+    sheet.Save(dir);
+}
+
+// An animal's sheet: its cycle (drawn at each frame's phase, 0 to 1) and its reactions.
+void AnimalSheet(const std::string& dir, int main, int alt,
+                 const std::function<void(cairo_t*, double)>& cycle,
+                 const std::function<void(cairo_t*, int)>& reaction) {
+    const picture::FrameSetRow& walk = kAnimationTable[main];
+    Sheet sheet(walk.sheet);
+    DrawFrames(sheet.canvas(), walk,
+               [&](cairo_t* cr, int i) { cycle(cr, static_cast<double>(i) / walk.count); });
+    DrawFrames(sheet.canvas(), kAnimationTable[alt], reaction);
+    sheet.Save(dir);
 }
 
 Pose Shocked(Mood mood = Mood::Shocked) {
@@ -75,20 +86,18 @@ void GenerateWalkers(const std::string& out) {
         st.shoes = Shade(chicaSuit[k], 0.7);
         st.longHair = true;
         st.sunglasses = k == 4;
-        std::string n = std::to_string(k + 1);
-        PersonSheet(dir, {"chica" + n + ".png", 1024, 256, 128, 256, 8, 0, 0, 0}, st, 236, nullptr);
+        PersonSheet(dir, &kAnimationTable[set::kChicaMain + k], nullptr, st, 236, nullptr);
         // Reactions: 0 after the camera or water, 1-3 the kiss (shown 1, 2, 3, 2).
-        PersonSheet(dir, {"chica" + n + "_s.png", 512, 256, 128, 256, 0, 4, 0, 0}, st, 236,
-                    [](int i) {
-                        if (i == 0) return Shocked(Mood::Wet);
-                        Pose p;
-                        p.walking = false;
-                        p.mood = i == 1 ? Mood::Blush : Mood::Kissed;
-                        p.handsToFace = i == 2;
-                        p.armsUp = i == 3;  // over the moon
-                        p.lean = 0.04 * i;
-                        return p;
-                    });
+        PersonSheet(dir, nullptr, &kAnimationTable[set::kChicaAlt + k], st, 236, [](int i) {
+            if (i == 0) return Shocked(Mood::Wet);
+            Pose p;
+            p.walking = false;
+            p.mood = i == 1 ? Mood::Blush : Mood::Kissed;
+            p.handsToFace = i == 2;
+            p.armsUp = i == 3;  // over the moon
+            p.lean = 0.04 * i;
+            return p;
+        });
     }
 
     // Kind B: stout tourists in flowered shirts and straw hats.
@@ -103,8 +112,7 @@ void GenerateWalkers(const std::string& out) {
         st.accent = 0xF0D070;
         st.hat = true;
         st.pattern = true;
-        PersonSheet(dir,
-                    {"karl" + std::to_string(k + 1) + ".png", 1024, 768, 256, 256, 10, 1, 512, 512},
+        PersonSheet(dir, &kAnimationTable[set::kKarlMain + k], &kAnimationTable[set::kKarlAlt + k],
                     st, 220, [](int) { return Shocked(); });
     }
 
@@ -118,9 +126,8 @@ void GenerateWalkers(const std::string& out) {
         st.bottom = k == 1 ? 0xF08020 : 0x2050C0;
         st.accent = ring[k];
         st.swimRing = true;
-        PersonSheet(dir,
-                    {"pummel" + std::to_string(k + 1) + ".png", 512, 568, 128, 142, 8, 8, 0, 284},
-                    st, 132, [](int i) {
+        PersonSheet(dir, &kAnimationTable[set::kPummelMain + k],
+                    &kAnimationTable[set::kPummelAlt + k], st, 132, [](int i) {
                         Pose p = Shocked(Mood::Wet);
                         p.lean = 0.05 * (i % 3 - 1);
                         return p;
@@ -138,7 +145,7 @@ void GenerateWalkers(const std::string& out) {
         st.accent = k == 1 ? 0xF0E060 : 0xFFFFFF;
         st.shoes = 0x402820;
         st.handbag = true;
-        PersonSheet(dir, {"oma" + std::to_string(k + 1) + ".png", 512, 405, 128, 135, 8, 2, 0, 270},
+        PersonSheet(dir, &kAnimationTable[set::kOmaMain + k], &kAnimationTable[set::kOmaAlt + k],
                     st, 122, [](int i) {
                         Pose p;
                         p.walking = false;
@@ -164,15 +171,14 @@ void GenerateWalkers(const std::string& out) {
         st.bottom = k == 2 ? 0x303030 : 0x4060A0;
         st.accent = 0xFFD700;
         st.sunglasses = true;
-        PersonSheet(
-            dir, {"macho" + std::to_string(k + 1) + ".png", 1024, 825, 256, 275, 10, 1, 512, 550},
-            st, 250, [](int) {
-                Pose p;
-                p.walking = false;
-                p.mood = Mood::Angry;
-                p.armsUp = true;
-                return p;
-            });
+        PersonSheet(dir, &kAnimationTable[set::kMachoMain + k],
+                    &kAnimationTable[set::kMachoAlt + k], st, 250, [](int) {
+                        Pose p;
+                        p.walking = false;
+                        p.mood = Mood::Angry;
+                        p.armsUp = true;
+                        return p;
+                    });
     }
 
     // Kind I: sausage dogs (hund1x) and tall dogs (hund2x).
@@ -180,15 +186,12 @@ void GenerateWalkers(const std::string& out) {
                               {0xE8E0D0, 0x3A3030, false}, {0xD8B070, 0, true},
                               {0x303030, 0xFFFFFF, true},  {0xF0F0F0, 0x202020, true}};
     for (int k = 0; k < 6; ++k) {
-        const bool tall = k >= 3;
-        const int fh = tall ? 158 : 142;
-        Canvas sheet(1024, tall ? 474 : 426);
-        DrawFrames(sheet, 8, 256, fh, 0, 0,
-                   [&](cairo_t* cr, int i) { DrawDog(cr, dogs[k], i / 8.0, false, 256, fh); });
-        DrawFrames(sheet, 1, 256, fh, 0, 2 * fh,
-                   [&](cairo_t* cr, int) { DrawDog(cr, dogs[k], 0, true, 256, fh); });
-        sheet.Save(dir + "hund" + std::to_string(tall ? 2 : 1) + std::to_string(k % 3 + 1) + ".png",
-                   true);
+        const int fw = kAnimationTable[set::kHundMain + k].width;
+        const int fh = kAnimationTable[set::kHundMain + k].height;
+        AnimalSheet(
+            dir, set::kHundMain + k, set::kHundAlt + k,
+            [&](cairo_t* cr, double phase) { DrawDog(cr, dogs[k], phase, false, fw, fh); },
+            [&](cairo_t* cr, int) { DrawDog(cr, dogs[k], 0, true, fw, fh); });
     }
 
     // The kebab cook slices, the barkeeper shakes; each has one frame after a hit.
@@ -208,60 +211,51 @@ void GenerateWalkers(const std::string& out) {
     barkeeper.bottom = 0x202020;
     barkeeper.bowTie = true;
     const struct {
-        const char* name;
+        int main, alt;
         const PersonStyle* style;
-        int fh;
         double height;
         uint32_t tool;
-    } staff[] = {{"doenerchef1", &cook, 161, 118, 0xC0C8D0},
-                 {"barkeeper1", &barkeeper, 147, 140, 0xD0D0E0}};
+    } staff[] = {{set::kCookMain, set::kCookAlt, &cook, 118, 0xC0C8D0},
+                 {set::kBarkeeperMain, set::kBarkeeperAlt, &barkeeper, 140, 0xD0D0E0}};
     for (const auto& s : staff) {
-        Canvas sheet(1024, s.fh);
-        DrawFrames(sheet, 8, 128, s.fh, 0, 0, [&](cairo_t* cr, int i) {
+        const picture::FrameSetRow& work = kAnimationTable[s.main];
+        const picture::FrameSetRow& react = kAnimationTable[s.alt];
+        const int fh = work.height;
+        Sheet sheet(work.sheet);
+        DrawFrames(sheet.canvas(), work, [&](cairo_t* cr, int i) {
             Pose p;
             p.walking = false;
-            p.armSwing = 1.2 + 0.6 * std::sin(2 * kPi * i / 8.0);
-            DrawPerson(cr, *s.style, p, 60, s.fh - 3, s.height);
+            p.armSwing = 1.2 + 0.6 * std::sin(2 * kPi * i / work.count);
+            DrawPerson(cr, *s.style, p, 60, fh - 3, s.height);
             // The knife or the shaker, moving with the arm.
             double a = p.armSwing;
-            double hx = 60 + 20 * std::sin(a), hy = s.fh - s.height * 0.72 + 28 * (1 - std::cos(a));
+            double hx = 60 + 20 * std::sin(a), hy = fh - s.height * 0.72 + 28 * (1 - std::cos(a));
             FillRoundRect(cr, hx + 2, hy - 14, 9, 22, 3, s.tool);
         });
-        sheet.Save(dir + s.name + ".png", true);
-        Canvas hit(128, s.fh);
-        DrawFrames(hit, 1, 128, s.fh, 0, 0, [&](cairo_t* cr, int) {
-            DrawPerson(cr, *s.style, Shocked(Mood::Wet), 64, s.fh - 3, s.height);
+        sheet.Save(dir);
+        Sheet hit(react.sheet);
+        DrawFrames(hit.canvas(), react, [&](cairo_t* cr, int) {
+            DrawPerson(cr, *s.style, Shocked(Mood::Wet), react.width * 0.5, react.height - 3,
+                       s.height);
         });
-        hit.Save(dir + s.name + "_s.png", true);
+        hit.Save(dir);
     }
 
     // Kind G: the rat, six walk frames and two reaction frames from (128, 64).
-    {
-        Canvas sheet(256, 128);
-        DrawFrames(sheet, 6, 64, 64, 0, 0,
-                   [](cairo_t* cr, int i) { DrawRat(cr, i / 6.0, -1, 64, 64); });
-        DrawFrames(sheet, 2, 64, 64, 128, 64,
-                   [](cairo_t* cr, int i) { DrawRat(cr, 0, i, 64, 64); });
-        sheet.Save(dir + "ratte.png", true);
-    }
+    AnimalSheet(
+        dir, set::kRatteMain, set::kRatteAlt,
+        [](cairo_t* cr, double phase) { DrawRat(cr, phase, -1, 64, 64); },
+        [](cairo_t* cr, int i) { DrawRat(cr, 0, i, 64, 64); });
     // Kind F: the seagull, eight wing beats and a tumble.
-    {
-        Canvas sheet(512, 435);
-        DrawFrames(sheet, 8, 128, 145, 0, 0,
-                   [](cairo_t* cr, int i) { DrawGull(cr, i / 8.0, false, 128, 145); });
-        DrawFrames(sheet, 1, 128, 145, 0, 290,
-                   [](cairo_t* cr, int) { DrawGull(cr, 0, true, 128, 145); });
-        sheet.Save(dir + "moewe.png", true);
-    }
+    AnimalSheet(
+        dir, set::kMoeweMain, set::kMoeweAlt,
+        [](cairo_t* cr, double phase) { DrawGull(cr, phase, false, 128, 145); },
+        [](cairo_t* cr, int) { DrawGull(cr, 0, true, 128, 145); });
     // Kind H: the green bird, three frames to a row at this width.
-    {
-        Canvas sheet(256, 128);
-        DrawFrames(sheet, 8, 75, 38, 0, 0,
-                   [](cairo_t* cr, int i) { DrawGreenBird(cr, i / 8.0, false, 75, 38); });
-        DrawFrames(sheet, 1, 75, 38, 150, 76,
-                   [](cairo_t* cr, int) { DrawGreenBird(cr, 0, true, 75, 38); });
-        sheet.Save(dir + "vogel_gruen.png", true);
-    }
+    AnimalSheet(
+        dir, set::kVogelGruenMain, set::kVogelGruenAlt,
+        [](cairo_t* cr, double phase) { DrawGreenBird(cr, phase, false, 75, 38); },
+        [](cairo_t* cr, int) { DrawGreenBird(cr, 0, true, 75, 38); });
 }
 
 }  // namespace contentgen
