@@ -73,8 +73,11 @@ void GameScreen::UpdateWorld() {
         Entity& e = *liveEntities[i];
         if (e.type == type::kObstacle) {
             HitTest(e);
-        } else if (e.type > 0 && e.type <= type::kLast && kDispatch.handlers[e.type]) {
-            (this->*kDispatch.handlers[e.type])(e);
+        } else if (e.type > 0 && e.type <= type::kLast) {
+            // Through a local: GCC 12's bounds sanitizer misreads the index of a
+            // member-pointer call made straight from the table.
+            const Handler handler = kDispatch.handlers[e.type];
+            if (handler) (this->*handler)(e);
         }
     }
     // (The rules that follow the walk come with the game's rules.)
