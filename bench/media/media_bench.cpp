@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/renderer.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
@@ -25,7 +26,7 @@ namespace {
 struct World {
     World() : test(testsupport::MakeTestPlatform(dir.Path())) {
         app.platform = &test->platform;
-        renderer.Init(test->window, 800, 600, 16, false);
+        renderer.Init(test->window, kScreenWidth, kScreenHeight, 16, false);
         app.renderer = &renderer;
         auto picture = [](int w, int h, int seed) {
             return testsupport::RgbaPng(w, h, [=](int x, int y) {
@@ -119,7 +120,7 @@ void BM_Frame(benchmark::State& state) {
     Texture* back = cache.Load("sheet1.png", kFormatR5G6B5);
     Texture* layer = cache.Load("sheet0.png", format);
     Texture* sprites = cache.Load("sprite0.png", format);
-    Rect screen{0, 0, 800, 600};
+    Rect screen{0, 0, kScreenWidth, kScreenHeight};
     uint32_t seed = 1;
     auto next = [&seed] { return (seed = seed * 214013u + 2531011u) >> 16 & 0x7FFF; };
     struct Sprite {

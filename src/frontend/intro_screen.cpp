@@ -5,34 +5,12 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
+#include "engine/app/timer.h"
+#include "engine/base/error.h"
 #include "engine/media/texture.h"
 #include "engine/sound/sound_bank.h"
-#include "platform/clock.h"
-#include "platform/crt.h"
-#include "platform/input_source.h"
-#include "platform/platform.h"
-#include "platform/video_reader.h"
-
-namespace {
-
-// Wall-clock milliseconds. The platform's counter is the real time on the
-// desktop and the test's own clock in tests.
-int64_t NowMs() {
-    Application* app = Application::Instance();
-    platform::Clock* clock = app && app->platform ? app->platform->clock.get() : nullptr;
-    if (clock) {
-        const int64_t frequency = clock->Frequency();
-        if (frequency > 0) {
-            const int64_t counter = clock->Counter();
-            return counter / frequency * 1000 + counter % frequency * 1000 / frequency;
-        }
-    }
-    return platform::WallClockMs();
-}
-
-}  // namespace
 
 IntroScreen::IntroScreen() = default;
 
@@ -43,8 +21,7 @@ IntroScreen::~IntroScreen() {
 void IntroScreen::ReleaseVideo() {
     if (videoTexture) {
         videoTexture->Release();
-        delete videoTexture;
-        videoTexture = nullptr;
+        videoTexture.reset();
     }
     if (videoStream) {
         videoStream->Close();
@@ -59,22 +36,18 @@ void IntroScreen::Enter() {
     if (app->musicOn && app->soundBank) app->soundBank->PlayMusic(0, false, 100);
 }
 
-void IntroScreen::Leave() {
-    Screen::Leave();
-}
-
 void IntroScreen::LoadResources() {
     ReleaseVideo();
     const std::string path = basePath + "content/video/qorx_2.avi";
-    videoStream = std::make_unique<platform::VideoReader>();
+    videoStream = std::make_unique<VideoStream>();
     switch (videoStream->Open(path)) {
-        case platform::VideoOpenResult::Ok:
+        case VideoOpenResult::Ok:
             break;
-        case platform::VideoOpenResult::NoVideoStream:
+        case VideoOpenResult::NoVideoStream:
             throw Error("Could not get video stream from AVI file\"%s\".", path.c_str());
-        case platform::VideoOpenResult::NoDecoder:
+        case VideoOpenResult::NoDecoder:
             throw Error("Could not decompress video stream from AVI file \"%s\".\n", path.c_str());
-        case platform::VideoOpenResult::NoStreamHeader:
+        case VideoOpenResult::NoStreamHeader:
             throw Error("Could not obtain stream header information for \"%s\".\n", path.c_str());
     }
     streamInfo.rate = videoStream->Rate();
@@ -84,7 +57,7 @@ void IntroScreen::LoadResources() {
     if (streamInfo.rate == 0 || streamInfo.scale == 0) {
         throw Error("Could not obtain stream header information for \"%s\".\n", path.c_str());
     }
-    videoTexture = new Texture();
+    videoTexture = std::make_unique<Texture>();
     videoTexture->Create(kTextureSize, kTextureSize, kFormatX8R8G8B8);
 }
 
@@ -93,12 +66,12 @@ void IntroScreen::FreeResources() {
 }
 
 int IntroScreen::Update() {
-    if (input->keys[platform::dik::kEscape] == 1 || input->buttons[0] == 3) return kToLanguage;
+    if (input->keys[dik::kEscape] == 1 || input->buttons[0] == 3) return kToLanguage;
     return NextFrame() ? kStay : kToLanguage;
 }
 
 bool IntroScreen::NextFrame() {
-    if (!videoTexture || !videoStream) return false;
+    if (!videoTexture || !videoStream || !timer) return false;
     int pitch = 0;
     uint8_t* texels = videoTexture->Lock(&pitch);
     // The copy writes 4 bytes a pixel: only a 32-bit texture takes it.
@@ -107,7 +80,7 @@ bool IntroScreen::NextFrame() {
         return false;
     }
 
-    const int64_t now = NowMs();
+    const int64_t now = timer->ElapsedMs();
     if (!started) {
         started = true;
         startMs = now;

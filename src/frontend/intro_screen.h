@@ -3,11 +3,9 @@
 #include <memory>
 
 #include "engine/app/screen.h"
+#include "engine/media/video_stream.h"
 
 class Texture;
-namespace platform {
-class VideoReader;
-}
 
 // The intro video, full screen and in real time, while the menu music
 // starts. Escape or the mouse button skips it; either way the language
@@ -29,7 +27,6 @@ class IntroScreen : public Screen {
     IntroScreen();
     ~IntroScreen() override;
     void Enter() override;
-    void Leave() override;
     int Update() override;
     bool Render() override;
     void LoadResources() override;
@@ -39,10 +36,10 @@ class IntroScreen : public Screen {
     // video is over or no frame can be shown.
     bool NextFrame();
 
-    Texture* videoTexture = nullptr;
-    std::unique_ptr<platform::VideoReader> videoStream;
+    std::unique_ptr<Texture> videoTexture;
+    std::unique_ptr<VideoStream> videoStream;
     StreamInfo streamInfo;
-    // The clock reading (ms) of the run's first NextFrame: the video starts
+    // Timer::ElapsedMs at the run's first NextFrame: the video starts
     // with its first shown frame, not while it loads.
     bool started = false;
     int64_t startMs = 0;

@@ -36,9 +36,9 @@ void Build(MenuButton (&keys)[kKeys], Texture* texture, int offsetX, int offsetY
            SoundBank* sounds) {
     for (int i = 0; i < kKeys; ++i) {
         KeyRect r = SourceRect(i);
-        keys[i].pictures[0] =
-            new ImageRegion(static_cast<float>(r.x + offsetX), static_cast<float>(r.y + offsetY),
-                            texture, r.x, r.y, r.width, r.height);
+        keys[i].pictures[0] = std::make_unique<ImageRegion>(static_cast<float>(r.x + offsetX),
+                                                            static_cast<float>(r.y + offsetY),
+                                                            texture, r.x, r.y, r.width, r.height);
         keys[i].clickSound = sounds->FindSound(ClickSoundName(i));
     }
 }

@@ -1,6 +1,8 @@
 #include "frontend/language_screen.h"
 
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/image_region.h"
 #include "engine/media/renderer.h"
 #include "engine/media/text_table.h"
@@ -8,7 +10,6 @@
 #include "engine/media/texture_cache.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_bank.h"
-#include "platform/input_source.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const char* LanguageScreen::TextsFile(int button) {
 
 void LanguageScreen::LoadResources() {
     textureCache->folder = basePath + "content/gfx/screens/";
-    textureCache->Load("splash.png", 2);
+    textureCache->Load("splash.png", kFormatA8R8G8B8);
     soundBank->folder = basePath + "content/sound/sfx/";
     soundBank->AddSound("button01.wav", 1);
 }
@@ -43,29 +44,21 @@ void LanguageScreen::LoadResources() {
 void LanguageScreen::Enter() {
     BeginEnter();
     background = textureCache->Get("splash.png");
-    cursor = new Cursor(background, 550, 615, 43, 43, 0, 0);
+    cursor = std::make_unique<Cursor>(background, 550, 615, 43, 43, 0, 0);
     for (int i = 0; i < kButtons; ++i) {
         for (int k = 0; k < 4; ++k) {
-            languageButtons[i].pictures[k] =
-                new ImageRegion(ButtonX(i), static_cast<float>(kButtonY), background, kSourceX[i],
-                                610 + 60 * k, kButtonWidth, kButtonHeight);
+            languageButtons[i].pictures[k] = std::make_unique<ImageRegion>(
+                ButtonX(i), static_cast<float>(kButtonY), background, kSourceX[i], 610 + 60 * k,
+                kButtonWidth, kButtonHeight);
         }
         languageButtons[i].clickSound = soundBank->FindSound("button01.wav");
     }
 }
 
-void LanguageScreen::Leave() {
-    Screen::Leave();
-}
-
 void LanguageScreen::FreeResources() {
-    delete cursor;
-    cursor = nullptr;
+    cursor.reset();
     for (LanguageButton& b : languageButtons) {
-        for (ImageRegion*& p : b.pictures) {
-            delete p;
-            p = nullptr;
-        }
+        for (std::unique_ptr<ImageRegion>& p : b.pictures) p.reset();
         b.clickSound = nullptr;
     }
 }
@@ -82,7 +75,7 @@ int LanguageScreen::Update() {
     const float my = static_cast<float>(input->cursorY);
     for (LanguageButton& b : languageButtons) b.state = 0;
 
-    if (input->keys[platform::dik::kEscape] == 1) return kQuit;
+    if (input->keys[dik::kEscape] == 1) return kQuit;
 
     // A button still held from the screen before (the click that skipped the
     // intro) chooses nothing here.
@@ -114,7 +107,7 @@ int LanguageScreen::Update() {
 }
 
 bool LanguageScreen::Render() {
-    Rect whole = {0, 0, 800, 600};
+    Rect whole = {0, 0, kScreenWidth, kScreenHeight};
     if (!background->Draw(&whole, 0.0f, 0.0f, 1.0f, 1.0f, false, false)) return false;
     for (const LanguageButton& b : languageButtons) {
         const ImageRegion& p = *b.pictures[b.state];

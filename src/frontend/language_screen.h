@@ -1,18 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/app/screen.h"
+#include "engine/media/image_region.h"
 
-class Cursor;
-class ImageRegion;
 class Sound;
 class Texture;
 
 // One of the six language buttons.
 struct LanguageButton {
-    uint8_t state = 0;  // 0 normal, 1 under the mouse, 2 pressed, 3 chosen
-    ImageRegion* pictures[4] = {nullptr, nullptr, nullptr, nullptr};  // one per state, owned
-    Sound* clickSound = nullptr;                                      // not owned
+    uint8_t state = 0;                         // 0 normal, 1 under the mouse, 2 pressed, 3 chosen
+    std::unique_ptr<ImageRegion> pictures[4];  // one per state
+    Sound* clickSound = nullptr;               // not owned
 };
 
 // The splash picture with six language buttons: choosing one loads the texts
@@ -23,7 +23,6 @@ class LanguageScreen : public Screen {
 
     ~LanguageScreen() override;
     void Enter() override;
-    void Leave() override;
     int Update() override;
     bool Render() override;
     void LoadResources() override;
@@ -32,7 +31,7 @@ class LanguageScreen : public Screen {
     // The texts file of button i, below the base path.
     static const char* TextsFile(int button);
 
-    Cursor* cursor = nullptr;
+    std::unique_ptr<Cursor> cursor;
     LanguageButton languageButtons[kButtons];
     Texture* background = nullptr;
 

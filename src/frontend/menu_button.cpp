@@ -5,7 +5,7 @@
 #include "engine/sound/sound.h"
 
 bool PointerOn(const MenuButton& button, const Input& input) {
-    const ImageRegion* p = button.pictures[0];
+    const ImageRegion* p = button.pictures[0].get();
     if (!p) return false;
     float mx = static_cast<float>(input.cursorX);
     float my = static_cast<float>(input.cursorY);
@@ -27,9 +27,6 @@ void DrawHighlight(const MenuButton& button) {
 }
 
 void FreeButton(MenuButton& button) {
-    for (ImageRegion*& p : button.pictures) {
-        delete p;
-        p = nullptr;
-    }
+    for (std::unique_ptr<ImageRegion>& p : button.pictures) p.reset();
     button.clickSound = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
-class ImageRegion;
+#include "engine/media/image_region.h"
+
 class Sound;
 class Input;
 
@@ -10,7 +12,7 @@ class Input;
 // pictures 1 and 2.
 struct MenuButton {
     uint8_t state = 0;  // 1 while the pointer is on it; the music switch uses 0 to 3
-    ImageRegion* pictures[3] = {nullptr, nullptr, nullptr};
+    std::unique_ptr<ImageRegion> pictures[3];
     Sound* clickSound = nullptr;  // not owned; null for buttons that play none
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/font.h"
 #include "engine/media/image_region.h"
 #include "engine/media/text_table.h"
@@ -11,13 +13,8 @@
 #include "engine/score/highscore_table.h"
 #include "engine/sound/sound_bank.h"
 #include "frontend/score_registration.h"
-#include "platform/input_source.h"
-#include "platform/platform.h"
 
 namespace {
-
-constexpr int kFormatArgb8888 = 2;
-constexpr int kFormatArgb4444 = 10;
 
 constexpr const char* kRankingPictures[6] = {
     "rangliste_de.png", "rangliste_en.png", "rangliste_fr.png",
@@ -82,40 +79,40 @@ void MenuScreen::LoadResources() {
     textureCache->folder = basePath + "content/gfx/screens/";
     for (const char* t : {"menu.png", "rangliste_eingabe.png", "credits.png", "keyboard_main.png",
                           "keyboard_hilighted.png"})
-        textureCache->Load(t, kFormatArgb8888);
-    textureCache->Load(ranking, kFormatArgb8888);
+        textureCache->Load(t, kFormatA8R8G8B8);
+    textureCache->Load(ranking, kFormatA8R8G8B8);
     backgrounds[0] = textureCache->Get("menu.png");
     backgrounds[1] = textureCache->Get(ranking);
     backgrounds[2] = textureCache->Get("credits.png");
     backgrounds[3] = textureCache->Get("rangliste_eingabe.png");
 
     textureCache->folder = basePath + "content/gfx/textimages/";
-    for (int i = 0; i < 6; ++i) tooltips[i] = textureCache->Load(kTooltipFiles[i], kFormatArgb4444);
+    for (int i = 0; i < 6; ++i) tooltips[i] = textureCache->Load(kTooltipFiles[i], kFormatA4R4G4B4);
 
     textureCache->folder = basePath + "content/gfx/screens/";
     for (int i = 0; i < 7; ++i)
-        resultPictures[i] = textureCache->Load(kResultFiles[i], kFormatArgb4444);
+        resultPictures[i] = textureCache->Load(kResultFiles[i], kFormatA4R4G4B4);
 
     textureCache->folder = basePath + "content/gfx/misc/";
-    textureCache->Load("font_arial.png", kFormatArgb4444);
-    font = new Font();
+    textureCache->Load("font_arial.png", kFormatA4R4G4B4);
+    font = std::make_unique<Font>();
     font->texture = textureCache->Get("font_arial.png");
     font->Load(basePath + "content/gfx/misc/font_arial.xml");
 
-    cursor = new Cursor(backgrounds[0], 709, 601, 41, 41, 0, 0);
+    cursor = std::make_unique<Cursor>(backgrounds[0], 709, 601, 41, 41, 0, 0);
 
     Texture* sheets[4] = {backgrounds[0], backgrounds[2], backgrounds[1], backgrounds[3]};
     for (int i = 0; i < kMenuButtons; ++i) {
         const ButtonLayout& b = kButtons[i];
         menuButtons[i].pictures[0] =
-            new ImageRegion(static_cast<float>(b.x), static_cast<float>(b.y), sheets[b.sheet],
-                            b.srcX, b.srcY, b.width, b.height);
+            std::make_unique<ImageRegion>(static_cast<float>(b.x), static_cast<float>(b.y),
+                                          sheets[b.sheet], b.srcX, b.srcY, b.width, b.height);
     }
     // The music switch's looks for "music on" and "pointer on it, music off".
     menuButtons[kMusicSwitch].pictures[1] =
-        new ImageRegion(419.0f, 155.0f, backgrounds[0], 553, 601, 77, 86);
+        std::make_unique<ImageRegion>(419.0f, 155.0f, backgrounds[0], 553, 601, 77, 86);
     menuButtons[kMusicSwitch].pictures[2] =
-        new ImageRegion(419.0f, 155.0f, backgrounds[0], 475, 601, 77, 86);
+        std::make_unique<ImageRegion>(419.0f, 155.0f, backgrounds[0], 475, 601, 77, 86);
     for (int i = 0; i < kMenuButtons; ++i)
         menuButtons[i].clickSound =
             kButtons[i].sound ? soundBank->FindSound(kButtons[i].sound) : nullptr;
@@ -123,25 +120,21 @@ void MenuScreen::LoadResources() {
     Texture* keysPicture = textureCache->Get("keyboard_hilighted.png");
     keyboard::Build(nameKeys, keysPicture, keyboard::kNameOffsetX, keyboard::kNameOffsetY,
                     soundBank);
-    formPanel = new ImageRegion(160.0f, 20.0f, backgrounds[1], 160, 610, 480, 300);
-    keyboardPicture =
-        new ImageRegion(117.0f, 340.0f, textureCache->Get("keyboard_main.png"), 1, 0, 566, 225);
+    formPanel = std::make_unique<ImageRegion>(160.0f, 20.0f, backgrounds[1], 160, 610, 480, 300);
+    keyboardPicture = std::make_unique<ImageRegion>(
+        117.0f, 340.0f, textureCache->Get("keyboard_main.png"), 1, 0, 566, 225);
     keyboard::Build(loginKeys, keysPicture, keyboard::kLoginOffsetX, keyboard::kLoginOffsetY,
                     soundBank);
 }
 
 void MenuScreen::FreeResources() {
-    delete font;
-    font = nullptr;
-    delete cursor;
-    cursor = nullptr;
+    font.reset();
+    cursor.reset();
     for (MenuButton& b : menuButtons) FreeButton(b);
     for (MenuButton& b : nameKeys) FreeButton(b);
     for (MenuButton& b : loginKeys) FreeButton(b);
-    delete formPanel;
-    formPanel = nullptr;
-    delete keyboardPicture;
-    keyboardPicture = nullptr;
+    formPanel.reset();
+    keyboardPicture.reset();
 }
 
 void MenuScreen::Enter() {
@@ -210,14 +203,13 @@ void MenuScreen::WaitForRelease() {
 void MenuScreen::Pause(int ms) {
     // Nothing is drawn or polled meanwhile; sleeping in steps keeps the wait
     // from spinning the processor.
-    platform::Clock& clock = *Application::Instance()->platform->clock;
     int32_t start = timer->ElapsedMs();
-    while (timer->ElapsedMs() - start < ms) clock.Sleep(1);
+    while (timer->ElapsedMs() - start < ms) timer->Sleep(1);
 }
 
 void MenuScreen::DrawBackground() {
     Texture* picture = formOpen ? backgrounds[kRankingPage] : backgrounds[page];
-    Rect whole = {0, 0, 800, 600};
+    Rect whole = {0, 0, kScreenWidth, kScreenHeight};
     picture->Draw(&whole, 0.0f, 0.0f, 1.0f, 1.0f, false, false);
 }
 
@@ -227,7 +219,7 @@ void MenuScreen::DrawPointer() {
 
 int MenuScreen::UpdateMainPage() {
     Application& app = *Application::Instance();
-    if (input->keys[platform::dik::kEscape] == 1) return kQuit;
+    if (input->keys[dik::kEscape] == 1) return kQuit;
 
     for (int i = kStartButton; i <= kCreditsButton; ++i) menuButtons[i].state = 0;
     MenuButton& music = menuButtons[kMusicSwitch];

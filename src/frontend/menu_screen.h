@@ -77,10 +77,10 @@ class MenuScreen : public Screen {
     std::string name;
     std::string login;
     std::string password;
-    Font* font = nullptr;
-    Cursor* cursor = nullptr;
-    ImageRegion* formPanel = nullptr;
-    ImageRegion* keyboardPicture = nullptr;
+    std::unique_ptr<Font> font;
+    std::unique_ptr<Cursor> cursor;
+    std::unique_ptr<ImageRegion> formPanel;
+    std::unique_ptr<ImageRegion> keyboardPicture;
     Texture* backgrounds[4] = {};
     Texture* tooltips[6] = {};
     Texture* resultPictures[7] = {};

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/media/font.h"
 #include "engine/media/image_region.h"
 #include "engine/score/highscore_table.h"
 #include "frontend/menu_screen.h"
-#include "platform/input_source.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void Type(std::string& text, int key, size_t limit) {
 }  // namespace
 
 int MenuScreen::UpdateNameEntryPage() {
-    if (input->keys[platform::dik::kEscape] == 1) {
+    if (input->keys[dik::kEscape] == 1) {
         page = kRankingPage;
         formOpen = false;
         loginActive = passwordActive = false;
@@ -54,9 +54,9 @@ void MenuScreen::UpdateNameEntry() {
         entered = true;
     };
 
-    if (input->keys[platform::dik::kReturn] == 1)
+    if (input->keys[dik::kReturn] == 1)
         enter();
-    else if (input->keys[platform::dik::kBackspace] == 1)
+    else if (input->keys[dik::kBackspace] == 1)
         DeleteLast(name);
 
     const bool held = PrimaryHeld(*input);
@@ -85,12 +85,12 @@ void MenuScreen::UpdateForm() {
         registered = true;
     };
 
-    if (input->keys[platform::dik::kReturn] == 1 && loginActive && !login.empty()) {
+    if (input->keys[dik::kReturn] == 1 && loginActive && !login.empty()) {
         loginActive = false;
         passwordActive = true;
-    } else if (input->keys[platform::dik::kReturn] == 1 && passwordActive && !password.empty()) {
+    } else if (input->keys[dik::kReturn] == 1 && passwordActive && !password.empty()) {
         registerScore();
-    } else if (input->keys[platform::dik::kBackspace] == 1) {
+    } else if (input->keys[dik::kBackspace] == 1) {
         DeleteLast(loginActive ? login : password);
     }
     if (registered) return;

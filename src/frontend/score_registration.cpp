@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/app/debug_note.h"
+#include "engine/app/http.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/media/image_region.h"
 #include "engine/media/renderer.h"
@@ -14,10 +17,6 @@
 #include "engine/score/highscore_table.h"
 #include "engine/score/md5_hasher.h"
 #include "frontend/menu_screen.h"
-#include "platform/http.h"
-#include "platform/input_source.h"
-#include "platform/message_box.h"
-#include "platform/platform.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ class HttpRegistrar : public ScoreRegistrar {
   public:
     int Register(const ScoreRequest& request) override {
         Application* app = Application::Instance();
-        if (!app || !app->platform || !app->platform->http) return kRegistrationNoConnection;
+        if (!app || !HttpClientAvailable()) return kRegistrationNoConnection;
         RegistrationSettings settings = ReadRegistrationSettings(app->basePath);
         if (settings.server.empty()) return kRegistrationNoConnection;
 
@@ -55,18 +54,15 @@ class HttpRegistrar : public ScoreRegistrar {
         std::string digest = RegistrationDigest(login, request.score, password, settings.key);
         WipeSecret(password);
 
-        platform::HttpRequest http;
+        HttpRequest http;
         http.url = RegistrationUrl(settings.server, login, request.score, digest, request.language);
         http.userAgent = "QOR";
         http.connectTimeoutMs = kConnectTimeoutMs;
         http.totalTimeoutMs = kTotalTimeoutMs;
         http.maxBodyBytes = kMaxReplyBytes;
-        platform::HttpResponse response = app->platform->http->Get(http);
-        if (response.outcome != platform::HttpOutcome::Ok) {
-            if (app->platform->debug) {
-                std::string note = "Score registration failed: " + response.error + "\n";
-                app->platform->debug->Write(note.c_str());
-            }
+        HttpResponse response = HttpGet(http);
+        if (response.outcome != HttpOutcome::Ok) {
+            DebugNote(("Score registration failed: " + response.error + "\n").c_str());
             return kRegistrationNoConnection;
         }
         // Read line by line and joined without the line ends.
@@ -122,8 +118,8 @@ std::string RegistrationDigest(const std::string& login, int score, const std::s
 std::string RegistrationUrl(const std::string& server, const std::string& login, int score,
                             const std::string& digest, int language) {
     const std::string n = login + "|" + std::to_string(score) + "|" + digest;
-    return server + "/game/score_register.php?n=" + platform::PercentEncode(n) +
-           "&lang=" + platform::PercentEncode(RegistrationLanguageCode(language));
+    return server + "/game/score_register.php?n=" + PercentEncode(n) +
+           "&lang=" + PercentEncode(RegistrationLanguageCode(language));
 }
 
 int RegistrationResult(const std::string& reply) {
@@ -170,7 +166,14 @@ int MenuScreen::RegisterScoreOnline() {
     const int32_t start = timer->ElapsedMs();
     while (timer->ElapsedMs() - start < kResultShowMs) {
         input->Poll();
-        if (input->keys[platform::dik::kEscape] == 1 || input->buttons[0] == 1) break;
+        if (input->keys[dik::kEscape] == 1) break;
+        if (input->buttons[0] == 1) {
+            // The dismissing press is still down in the frames that follow:
+            // like a button carried over from another screen, it clicks
+            // nothing under the pointer until it is released.
+            input->buttonHeldFromBefore[0] = true;
+            break;
+        }
         renderer->BeginScene();
         DrawBackground();
         DrawFormPage();

@@ -4,11 +4,6 @@
 
 #include "frontend/registration_settings.h"
 
-namespace platform {
-class HttpClient;
-class DebugSink;
-}  // namespace platform
-
 // What one online registration sends: the form's login and password as
 // typed, the best score of the local table and the language index.
 struct ScoreRequest {

@@ -12,6 +12,7 @@
 #include "game/frame_set.h"
 #include "game/hud.h"
 #include "game/layer.h"
+#include "game/picture_table.h"
 #include "game/weapon.h"
 
 namespace {
@@ -28,16 +29,9 @@ constexpr KindSpeeds kWalkerSpeeds[kKindCount] = {
     {Kind::F, {3.0f, 2.0f, 1.0f}},  {Kind::H, {4.0f, 3.0f, 2.0f}}, {Kind::G, {5.5f, 4.5f, 3.5f}},
 };
 
-// The photo cells' corners on fotos.png; row 50 has no cells at x 150 to 250.
-struct Corner {
-    int x, y;
-};
-constexpr Corner kPhotoCells[kPhotoCount] = {
-    {0, 0},     {50, 0},  {100, 0},  {150, 0},   {200, 0},   {250, 0},   {300, 0},   {350, 0},
-    {400, 0},   {450, 0}, {0, 50},   {50, 50},   {100, 50},  {300, 50},  {350, 50},  {400, 50},
-    {450, 50},  {0, 100}, {50, 100}, {100, 100}, {150, 100}, {200, 100}, {250, 100}, {300, 100},
-    {350, 100}, {0, 150}, {50, 150}, {100, 150}, {150, 150}, {200, 150},
-};
+std::unique_ptr<ImageRegion> Region(Texture* texture, const picture::Cell& c) {
+    return std::make_unique<ImageRegion>(texture, c.x, c.y, c.w, c.h);
+}
 
 }  // namespace
 
@@ -51,29 +45,23 @@ GameScreen::~GameScreen() {
     FreeResources();
 }
 
-void GameScreen::Leave() {
-    Screen::Leave();
-}
-
 void GameScreen::Enter() {
     BeginEnter();
     font = std::make_unique<Font>();
     font->texture = textureCache->Get("font.png");
     font->Load(basePath + "content/gfx/misc/font.xml");
     Texture* icons = textureCache->Get("icons.png");
-    crosshair = std::make_unique<Cursor>(icons, 140, 50, 41, 41, 0, 0);
-    timeBox = std::make_unique<ImageRegion>(icons, 140, 0, 45, 49);
-    scoreBox = std::make_unique<ImageRegion>(icons, 190, 0, 41, 41);
-    filmIcon = std::make_unique<ImageRegion>(icons, 0, 192, 64, 64);
-    bombIcon = std::make_unique<ImageRegion>(icons, 64, 192, 64, 64);
+    const picture::Cell& cross = picture::kCrosshair;
+    crosshair = std::make_unique<Cursor>(icons, cross.x, cross.y, cross.w, cross.h, 0, 0);
+    timeBox = Region(icons, picture::kTimeBox);
+    scoreBox = Region(icons, picture::kScoreBox);
+    filmIcon = Region(icons, picture::kFilmIcon);
+    bombIcon = Region(icons, picture::kBombIcon);
     Texture* photos = textureCache->Get("fotos.png");
     for (int i = 0; i < kPhotoCount; ++i)
-        photoPictures[i] =
-            std::make_unique<ImageRegion>(photos, kPhotoCells[i].x, kPhotoCells[i].y, 50, 50);
+        photoPictures[i] = Region(photos, picture::kPhotoCells[i]);
     Texture* trophies = textureCache->Get("trophies.png");
-    for (int k = 0; k < kKindCount; ++k)
-        missionIcons[k] =
-            std::make_unique<ImageRegion>(trophies, 64 * (k % 4), 64 * (k / 4), 64, 64);
+    for (int k = 0; k < kKindCount; ++k) missionIcons[k] = Region(trophies, picture::TrophyCell(k));
     alcoMeter = std::make_unique<AlcoMeter>();
     alcoMeter->Load(*textureCache);
     StartGame();

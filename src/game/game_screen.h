@@ -59,7 +59,6 @@ class GameScreen : public GameScreenBase {
 
     // --- Screen operations
     void Enter() override;
-    void Leave() override;
     int Update() override;
     bool Render() override;
     void LoadResources() override;

@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr int kTileStep = 1024;      // tile i begins at world x 1024 i
+using picture::kTileStep;            // tile i begins at world x 1024 i
 constexpr float kSeamView = 800.0f;  // how close to the ring's end the seam shows
 constexpr int kDrawRight = 800;      // the renderer's width
-constexpr int kFrontDrawY = 176;
-constexpr int kMiddleSourceTop = 424;
 
 const char* const kFrontNames[] = {"layer12_01.png", "layer12_02.png", "layer12_03.png",
                                    "layer12_04.png", "layer12_05.png", "layer12_06.png",
@@ -33,15 +31,26 @@ void Layer::UpdateTiles() {
     firstTile = count > 0 ? static_cast<int>(std::trunc(position / kTileStep)) % count : 0;
 }
 
+// One wrap brings every step of the game back into the ring. A step of a
+// whole ring or more needs more than one; without them firstTile would
+// name no tile.
+void Layer::WrapWholeRings() {
+    if (position >= 0.0f && position <= ringLength) return;
+    position = std::fmod(position, ringLength);
+    if (position < 0.0f) position += ringLength;
+}
+
 void Layer::ScrollBack(float amount) {
     position -= amount;
     if (position < 0.0f) position += ringLength;
+    WrapWholeRings();
     UpdateTiles();
 }
 
 void Layer::ScrollForward(float amount) {
     position += amount;
     if (position >= ringLength) position -= ringLength;
+    WrapWholeRings();
     UpdateTiles();
 }
 
@@ -94,18 +103,19 @@ void Layer::AddTiles(TextureCache& cache, const char* const* names, int count, i
 }
 
 void FrontLayer::Load(TextureCache& cache) {
-    AddTiles(cache, kFrontNames, 8, 0, 424, 832);
+    AddTiles(cache, kFrontNames, 8, 0, picture::kFrontTileHeight, picture::kFrontLastWidth);
 }
 bool FrontLayer::Draw() {
-    return DrawTilesAt(kFrontDrawY);
+    return DrawTilesAt(picture::kFrontScreenTop);
 }
 bool FrontLayer::IsTransparentAt(int x, int y) {
-    if (y < kFrontDrawY) return true;
-    return RowTransparentAt(x, y - kFrontDrawY);
+    if (y < picture::kFrontScreenTop) return true;
+    return RowTransparentAt(x, y - picture::kFrontScreenTop);
 }
 
 void MiddleLayer::Load(TextureCache& cache) {
-    AddTiles(cache, kFrontNames, 7, kMiddleSourceTop, 600, 856);
+    AddTiles(cache, kFrontNames, 7, picture::kMiddleTileTop, picture::kMiddleTileHeight,
+             picture::kMiddleLastWidth);
 }
 bool MiddleLayer::Draw() {
     return DrawTilesAt(0.0f);
@@ -115,7 +125,7 @@ bool MiddleLayer::IsTransparentAt(int x, int y) {
 }
 
 void BackLayer::Load(TextureCache& cache) {
-    AddTiles(cache, kBackNames, 6, 0, 307, 879);
+    AddTiles(cache, kBackNames, 6, 0, picture::kBackTileHeight, picture::kBackLastWidth);
 }
 bool BackLayer::Draw() {
     return DrawTilesAt(0.0f);

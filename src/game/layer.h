@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/media/rect.h"
+#include "game/picture_table.h"
 
 class Texture;
 class TextureCache;
@@ -44,6 +45,7 @@ class Layer {
     std::vector<LayerTile> tiles;
 
   protected:
+    void WrapWholeRings();
     void UpdateTiles();
     // The tiles from firstTile on, at drawY, until the screen's right edge.
     bool DrawTilesAt(float drawY) const;
@@ -58,7 +60,7 @@ class Layer {
 // to 423 of layer12_01 to layer12_08, drawn at y 176.
 class FrontLayer : public Layer {
   public:
-    FrontLayer() : Layer(8000.0f) {}
+    FrontLayer() : Layer(picture::kFrontRing) {}
     void Load(TextureCache& cache) override;
     bool Draw() override;
     bool IsTransparentAt(int x, int y) override;
@@ -67,7 +69,7 @@ class FrontLayer : public Layer {
 // The whole screen: rows 424 to 1023 of layer12_01 to layer12_07.
 class MiddleLayer : public Layer {
   public:
-    MiddleLayer() : Layer(7000.0f) {}
+    MiddleLayer() : Layer(picture::kMiddleRing) {}
     void Load(TextureCache& cache) override;
     bool Draw() override;
     bool IsTransparentAt(int x, int y) override;
@@ -76,7 +78,7 @@ class MiddleLayer : public Layer {
 // The distant upper part: layer3_01 to layer3_06; never stops a shot.
 class BackLayer : public Layer {
   public:
-    BackLayer() : Layer(6000.0f) {}
+    BackLayer() : Layer(picture::kBackRing) {}
     void Load(TextureCache& cache) override;
     bool Draw() override;
     bool IsTransparentAt(int x, int y) override;

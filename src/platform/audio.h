@@ -150,7 +150,6 @@ class AudioOutput {
     virtual void CatchUp() {}
     // Whether a lost voice can be given its memory back.
     virtual bool CanRestore() { return true; }
-    bool Playing() const { return playing_; }
     void SetPlayingState(bool play) { playing_ = play; }
 
     std::recursive_mutex lock_;

@@ -20,29 +20,23 @@ class SteadyClock : public Clock {
     void Sleep(int ms) override;
 };
 
-// A clock that only moves when told to. Sleep advances it, and an optional
-// step per read lets busy waits on the timer end in tests.
+// A clock that only moves when told to; Sleep advances it, so that waits on
+// the timer end in tests.
 class FakeClock : public Clock {
   public:
     explicit FakeClock(int64_t frequency = 1000000) : frequency_(frequency) {}
-    int64_t Counter() override {
-        counter_ += step_;
-        return counter_;
-    }
+    int64_t Counter() override { return counter_; }
     int64_t Frequency() override { return frequency_; }
     void Sleep(int ms) override { AdvanceMs(ms); }
 
     void Set(int64_t counter) { counter_ = counter; }
-    void SetFrequency(int64_t frequency) { frequency_ = frequency; }
     void Advance(int64_t counts) { counter_ += counts; }
     void AdvanceMs(double ms) { counter_ += static_cast<int64_t>(ms * frequency_ / 1000.0); }
-    void SetStepPerRead(int64_t counts) { step_ = counts; }
     int64_t Peek() const { return counter_; }
 
   private:
     int64_t counter_ = 0;
     int64_t frequency_;
-    int64_t step_ = 0;
 };
 
 }  // namespace platform

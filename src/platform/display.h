@@ -6,12 +6,15 @@
 
 namespace platform {
 
-// Texel formats, numbered as the picture loaders ask for them.
-constexpr int kFormatArgb8888 = 2;
-constexpr int kFormatXrgb8888 = 3;
-constexpr int kFormatRgb565 = 4;
-constexpr int kFormatArgb1555 = 8;
-constexpr int kFormatArgb4444 = 10;
+// Texel formats by the D3DX surface format numbers the picture loaders pass.
+// These are the program's only spelling of them: engine/media/texture.h
+// gives the engine and the screens the same constants.
+constexpr int kFormatR8G8B8 = 1;  // a source layout only: no texture is made in it
+constexpr int kFormatA8R8G8B8 = 2;
+constexpr int kFormatX8R8G8B8 = 3;
+constexpr int kFormatR5G6B5 = 4;
+constexpr int kFormatA1R5G5B5 = 8;
+constexpr int kFormatA4R4G4B4 = 10;
 
 // Bytes per texel of a format; 0 for a number the display does not know.
 int BytesPerTexel(int format);

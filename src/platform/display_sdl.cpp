@@ -28,15 +28,15 @@ int RoundedSize(float size) {
 
 Uint32 SdlFormat(int format) {
     switch (format) {
-        case kFormatArgb8888:
+        case kFormatA8R8G8B8:
             return SDL_PIXELFORMAT_ARGB8888;
-        case kFormatXrgb8888:
+        case kFormatX8R8G8B8:
             return SDL_PIXELFORMAT_RGB888;
-        case kFormatRgb565:
+        case kFormatR5G6B5:
             return SDL_PIXELFORMAT_RGB565;
-        case kFormatArgb1555:
+        case kFormatA1R5G5B5:
             return SDL_PIXELFORMAT_ARGB1555;
-        case kFormatArgb4444:
+        case kFormatA4R4G4B4:
             return SDL_PIXELFORMAT_ARGB4444;
         default:
             return SDL_PIXELFORMAT_UNKNOWN;
@@ -44,7 +44,7 @@ Uint32 SdlFormat(int format) {
 }
 
 bool IsOpaqueFormat(int format) {
-    return format == kFormatXrgb8888 || format == kFormatRgb565;
+    return format == kFormatX8R8G8B8 || format == kFormatR5G6B5;
 }
 
 // Cuts a scaled picture's span on one axis down to what lies on the screen
@@ -92,24 +92,24 @@ void ConvertRows(SourceLayout layout, const uint8_t* rows, int pitch, int width,
         for (int x = 0; x < width; ++x, p += step) {
             uint32_t b = p[0], g = p[1], r = p[2], a = step == 4 ? p[3] : 255;
             switch (format) {
-                case kFormatArgb8888:
-                case kFormatXrgb8888: {
+                case kFormatA8R8G8B8:
+                case kFormatX8R8G8B8: {
                     uint32_t v = (a << 24) | (r << 16) | (g << 8) | b;
                     std::memcpy(q + 4 * x, &v, 4);
                     break;
                 }
-                case kFormatRgb565: {
+                case kFormatR5G6B5: {
                     auto v = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
                     std::memcpy(q + 2 * x, &v, 2);
                     break;
                 }
-                case kFormatArgb1555: {
+                case kFormatA1R5G5B5: {
                     auto v = static_cast<uint16_t>(((a >> 7) << 15) | ((r >> 3) << 10) |
                                                    ((g >> 3) << 5) | (b >> 3));
                     std::memcpy(q + 2 * x, &v, 2);
                     break;
                 }
-                case kFormatArgb4444: {
+                case kFormatA4R4G4B4: {
                     auto v = static_cast<uint16_t>(((a >> 4) << 12) | ((r >> 4) << 8) |
                                                    ((g >> 4) << 4) | (b >> 4));
                     std::memcpy(q + 2 * x, &v, 2);
@@ -132,7 +132,7 @@ void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int h
             uint16_t v;
             std::memcpy(&v, p + 2 * x, 2);
             uint32_t a, r, g, b;
-            if (format == kFormatArgb4444) {
+            if (format == kFormatA4R4G4B4) {
                 a = (v >> 12) * 17u;
                 r = ((v >> 8) & 15u) * 17u;
                 g = ((v >> 4) & 15u) * 17u;
@@ -160,12 +160,12 @@ bool OffScreen(const SDL_Rect& r, int viewWidth, int viewHeight) {
 
 int BytesPerTexel(int format) {
     switch (format) {
-        case kFormatArgb8888:
-        case kFormatXrgb8888:
+        case kFormatA8R8G8B8:
+        case kFormatX8R8G8B8:
             return 4;
-        case kFormatRgb565:
-        case kFormatArgb1555:
-        case kFormatArgb4444:
+        case kFormatR5G6B5:
+        case kFormatA1R5G5B5:
+        case kFormatA4R4G4B4:
             return 2;
         default:
             return 0;
@@ -207,7 +207,7 @@ void SdlDisplayTexture::Detach() {
 
 bool SdlDisplayTexture::Upload() {
     if (!texture_) return false;
-    if (format_ != kFormatArgb1555 && format_ != kFormatArgb4444)
+    if (format_ != kFormatA1R5G5B5 && format_ != kFormatA4R4G4B4)
         return SDL_UpdateTexture(texture_, nullptr, texels_.data(), pitch_) == 0;
     // Renderers draw these as 32-bit texels; widening here is much quicker
     // than SDL's general converter. One scratch buffer serves every upload.
@@ -326,8 +326,8 @@ std::unique_ptr<SdlDisplayTexture> SdlDisplay::NewTexture(int width, int height,
     if (!renderer_ || sdlFormat == SDL_PIXELFORMAT_UNKNOWN || width <= 0 || height <= 0)
         return nullptr;
     // The video texture is rewritten every frame; the others once.
-    int access = format == kFormatXrgb8888 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    Uint32 drawn = (format == kFormatArgb1555 || format == kFormatArgb4444)
+    int access = format == kFormatX8R8G8B8 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    Uint32 drawn = (format == kFormatA1R5G5B5 || format == kFormatA4R4G4B4)
                        ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)
                        : sdlFormat;
     SDL_Texture* t = SDL_CreateTexture(renderer_, drawn, access, width, height);

@@ -6,56 +6,6 @@
 
 namespace platform {
 
-// DirectInput-style key codes (PC set-1 scan codes, 0x80 added for E0 keys).
-namespace dik {
-constexpr int kEscape = 0x01;
-constexpr int k1 = 0x02;
-constexpr int k0 = 0x0B;
-constexpr int kMinus = 0x0C;
-constexpr int kBackspace = 0x0E;
-constexpr int kTab = 0x0F;
-constexpr int kQ = 0x10;
-constexpr int kW = 0x11;
-constexpr int kE = 0x12;
-constexpr int kR = 0x13;
-constexpr int kT = 0x14;
-constexpr int kY = 0x15;
-constexpr int kU = 0x16;
-constexpr int kI = 0x17;
-constexpr int kO = 0x18;
-constexpr int kP = 0x19;
-constexpr int kReturn = 0x1C;
-constexpr int kLeftCtrl = 0x1D;
-constexpr int kA = 0x1E;
-constexpr int kS = 0x1F;
-constexpr int kD = 0x20;
-constexpr int kF = 0x21;
-constexpr int kG = 0x22;
-constexpr int kH = 0x23;
-constexpr int kJ = 0x24;
-constexpr int kK = 0x25;
-constexpr int kL = 0x26;
-constexpr int kLeftShift = 0x2A;
-constexpr int kZ = 0x2C;
-constexpr int kX = 0x2D;
-constexpr int kC = 0x2E;
-constexpr int kV = 0x2F;
-constexpr int kB = 0x30;
-constexpr int kN = 0x31;
-constexpr int kM = 0x32;
-constexpr int kPeriod = 0x34;
-constexpr int kRightShift = 0x36;
-constexpr int kSpace = 0x39;
-constexpr int kF1 = 0x3B;
-constexpr int kF10 = 0x44;
-constexpr int kNumpadEnter = 0x9C;
-constexpr int kUp = 0xC8;
-constexpr int kLeft = 0xCB;
-constexpr int kRight = 0xCD;
-constexpr int kDown = 0xD0;
-constexpr int kDelete = 0xD3;
-}  // namespace dik
-
 // Result of one immediate read of a device.
 enum class ReadResult { Ok, Lost, Failed };
 
@@ -66,7 +16,8 @@ class InputSource {
     // Takes the devices (the mouse relative and confined to the window).
     virtual bool Open(void* nativeWindow) = 0;
     virtual void Close() = 0;
-    // 256 bytes by key code, bit 7 = down.
+    // 256 bytes by DirectInput key code (engine/app/key_codes.h names them),
+    // bit 7 = down.
     virtual ReadResult ReadKeyboard(uint8_t keys[256]) = 0;
     // Motion since the last read and the four buttons in the order left, right, middle, fourth.
     virtual ReadResult ReadMouse(int& dx, int& dy, uint8_t buttons[4]) = 0;
@@ -84,7 +35,7 @@ class SdlInputSource : public InputSource {
     bool Reacquire() override { return true; }
 };
 
-// Key code for an SDL scancode; 0 for keys without one.
+// DirectInput key code for an SDL scancode; 0 for keys without one.
 int DikFromScancode(int scancode);
 
 // One snapshot of both devices, as a poll reads it.

@@ -16,7 +16,6 @@ class Md5Context {
     Md5Context(const Md5Context&) = delete;
     Md5Context& operator=(const Md5Context&) = delete;
 
-    bool Valid() const { return ctx_ != nullptr; }
     // The digest of exactly these bytes, in the standard byte order.
     bool Digest(const void* data, size_t length, uint8_t out[16]);
 

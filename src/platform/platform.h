@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ struct Platform {
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<HttpClient> http;
     std::string modulePath;  // the program's full file name
+    // The C run time's random generator (Rand, engine/base/random.h) of this
+    // run: its one word of state, as if seeded with 1 at start.
+    uint32_t randState = 1;
 };
 
 // The real desktop: SDL window, input, message boxes, the steady clock.

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/app/error.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/screen.h"
+#include "engine/base/error.h"
+#include "engine/base/random.h"
 #include "platform/input_source.h"
 #include "startup_content.h"
 #include "test_platform.h"
@@ -154,11 +157,11 @@ TEST_F(AppScenario, EnterResetsInputAndCentresTheCursor) {
     std::vector<int> escapeStates;
     std::vector<int> cursor;
     screens.menuUpdate = [&](PlainScreen& s) {
-        escapeStates.push_back(s.input->keys[platform::dik::kEscape]);
+        escapeStates.push_back(s.input->keys[dik::kEscape]);
         cursor = {s.input->cursorX, s.input->cursorY};
     };
     platform::InputSnapshot held;
-    held.Key(platform::dik::kEscape);
+    held.Key(dik::kEscape);
     platform::InputSnapshot heldMoving = held;
     heldMoving.Move(-50, 0);
     scenario->Input().PushRepeated(heldMoving, 2);  // moves the cursor on the language screen
@@ -326,4 +329,31 @@ TEST_F(AppScenario, WithoutConfigurationThereIsNoIntro) {
     EXPECT_EQ(Run(), 0);
     EXPECT_FALSE(introMade);
     EXPECT_EQ(screens.journal.lines[0], "L:enter");
+}
+
+TEST_F(AppScenario, EveryRunDrawsFromTheRunTimesStartStateWhateverRanBefore) {
+    // A folder where score.dat belongs: the table is neither read nor written,
+    // so nothing seeds the generator while the program starts.
+    std::filesystem::create_directories(dir.Path() + "/content/score.dat");
+    SeedRand(777);
+    Rand();
+    const int outsideNext = Rand();
+    SeedRand(777);
+    Rand();
+
+    for (int run = 0; run < 2; ++run) {
+        ScriptedScreens fresh;
+        fresh.language = {{2}};
+        fresh.menu = {{0, -1}};
+        std::vector<int> draws;
+        fresh.menuUpdate = [&](PlainScreen&) {
+            if (draws.empty()) draws = {Rand(), Rand()};
+        };
+        testsupport::Scenario again(dir.Path());
+        again.maxPolls = 100;
+        EXPECT_EQ(again.Run(fresh), 0);
+        EXPECT_EQ(draws, (std::vector<int>{41, 18467})) << "run " << run;
+    }
+    // The generator outside a run goes on where it stood.
+    EXPECT_EQ(Rand(), outsideNext);
 }

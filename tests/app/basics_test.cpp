@@ -3,19 +3,19 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
-#include "platform/crt.h"
+#include "engine/base/error.h"
+#include "engine/base/random.h"
 #include "test_platform.h"
 
 TEST(Rand, FollowsTheRunTimeSequence) {
-    platform::SeedRand(1);
+    SeedRand(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358};
-    for (int e : expected) EXPECT_EQ(platform::Rand(), e);
+    for (int e : expected) EXPECT_EQ(Rand(), e);
     // Reseeding starts the same sequence again; another seed gives another one.
-    platform::SeedRand(1);
-    EXPECT_EQ(platform::Rand(), 41);
-    platform::SeedRand(2);
-    EXPECT_NE(platform::Rand(), 41);
+    SeedRand(1);
+    EXPECT_EQ(Rand(), 41);
+    SeedRand(2);
+    EXPECT_NE(Rand(), 41);
 }
 
 TEST(ErrorText, CutsAt255Characters) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/app/key_codes.h"
 #include "platform/input_source.h"
 
+using dik::kEscape;
 using platform::InputSnapshot;
-using platform::dik::kEscape;
 
 namespace {
 struct InputFixture : ::testing::Test {
@@ -127,4 +130,35 @@ TEST_F(InputFixture, FailedMouseReadKeepsCursorAndButtons) {
 TEST(Input, PollWithoutDevicesFails) {
     Input input;
     EXPECT_FALSE(input.Poll());
+}
+
+// The platform reports the codes the screens read: its key map agrees with
+// key_codes.h for every named key. SDL's scancodes are the USB usage numbers.
+TEST(KeyCodes, ThePlatformsKeyMapGivesTheNamedCodes) {
+    struct Named {
+        int scancode;
+        int code;
+    };
+    const Named keys[] = {
+        {41, dik::kEscape},     {30, dik::k1},      {31, dik::k2},           {32, dik::k3},
+        {33, dik::k4},          {34, dik::k5},      {39, dik::k0},           {45, dik::kMinus},
+        {42, dik::kBackspace},  {43, dik::kTab},    {40, dik::kReturn},      {224, dik::kLeftCtrl},
+        {225, dik::kLeftShift}, {55, dik::kPeriod}, {229, dik::kRightShift}, {44, dik::kSpace},
+        {58, dik::kF1},         {67, dik::kF10},    {88, dik::kNumpadEnter}, {82, dik::kUp},
+        {80, dik::kLeft},       {79, dik::kRight},  {81, dik::kDown},        {76, dik::kDelete},
+    };
+    for (const Named& k : keys)
+        EXPECT_EQ(platform::DikFromScancode(k.scancode), k.code) << k.scancode;
+
+    // Letters: SDL numbers them from 4 in alphabetical order.
+    const std::pair<char, int> letters[] = {
+        {'Q', dik::kQ}, {'W', dik::kW}, {'E', dik::kE}, {'R', dik::kR}, {'T', dik::kT},
+        {'Y', dik::kY}, {'U', dik::kU}, {'I', dik::kI}, {'O', dik::kO}, {'P', dik::kP},
+        {'A', dik::kA}, {'S', dik::kS}, {'D', dik::kD}, {'F', dik::kF}, {'G', dik::kG},
+        {'H', dik::kH}, {'J', dik::kJ}, {'K', dik::kK}, {'L', dik::kL}, {'Z', dik::kZ},
+        {'X', dik::kX}, {'C', dik::kC}, {'V', dik::kV}, {'B', dik::kB}, {'N', dik::kN},
+        {'M', dik::kM},
+    };
+    for (const auto& [letter, code] : letters)
+        EXPECT_EQ(platform::DikFromScancode(4 + (letter - 'A')), code) << letter;
 }

@@ -19,6 +19,19 @@ TEST(Timer, ElapsedMsTruncatesFromStart) {
     EXPECT_EQ(timer.ElapsedMs(), 1000);
 }
 
+TEST(Timer, WholeMillisecondsReadWhole) {
+    for (int64_t frequency : {int64_t{1000000}, int64_t{1000000000}, int64_t{3579545}}) {
+        platform::FakeClock clock(frequency);
+        clock.Set(1);
+        Timer timer(clock);
+        timer.Start();
+        for (int ms = 1; ms <= 20000; ++ms) {
+            clock.Set(1 + ms * frequency / 1000 + (ms * frequency % 1000 != 0));
+            ASSERT_EQ(timer.ElapsedMs(), ms) << frequency;
+        }
+    }
+}
+
 TEST(Timer, CountsFramesInOneSecondWindows) {
     platform::FakeClock clock(60000);  // 1000 counts per frame at 60 fps
     clock.Set(1000000000);

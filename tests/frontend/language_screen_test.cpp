@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/app/key_codes.h"
 #include "engine/media/image_region.h"
 #include "engine/media/text_table.h"
 #include "engine/media/texture.h"
@@ -98,7 +99,7 @@ TEST_F(LanguageScreenTest, EachButtonLoadsItsTextsFileAndSetsItsIndex) {
 
 TEST_F(LanguageScreenTest, EscapeEndsTheProgramOnlyWhenPressedHere) {
     platform::InputSnapshot escape;
-    escape.Key(platform::dik::kEscape);
+    escape.Key(dik::kEscape);
     // Held down from the screen before: reads held, not pressed.
     Script().Push(escape);
     In().Poll();

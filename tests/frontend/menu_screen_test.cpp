@@ -1,5 +1,6 @@
 #include "frontend/menu_screen.h"
 
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/media/image_region.h"
 #include "engine/media/text_table.h"
@@ -59,16 +60,16 @@ TEST_F(MenuTest, FirstPageFollowsTheLastGame) {
 TEST_F(MenuTest, EscapeQuitsAtOnceFromTheMainPageOnly) {
     EnterMenu();
     Menu().page = MenuScreen::kRankingPage;
-    EXPECT_EQ(PressKey(platform::dik::kEscape), kStay);
+    EXPECT_EQ(PressKey(dik::kEscape), kStay);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     Menu().page = MenuScreen::kCreditsPage;
-    EXPECT_EQ(PressKey(platform::dik::kEscape), kStay);
+    EXPECT_EQ(PressKey(dik::kEscape), kStay);
     EXPECT_EQ(Menu().page, MenuScreen::kCreditsPage);
 
     Menu().page = MenuScreen::kMainPage;
     const int32_t before = App().timer->ElapsedMs();
     platform::InputSnapshot escape;
-    escape.Key(platform::dik::kEscape);
+    escape.Key(dik::kEscape);
     EXPECT_EQ(Frame(escape), kQuit);
     EXPECT_LT(App().timer->ElapsedMs() - before, 100);
     EXPECT_EQ(Plays("button03.wav"), 0);

@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/media/font.h"
 #include "engine/media/text_table.h"
@@ -115,17 +117,17 @@ TEST_F(NameEntryTest, NamesStopAtSixteenCharactersAndDeletingStopsAtEmpty) {
     for (int i = 0; i < 17; ++i) ClickKey(keyboard::kDeleteKey);
     EXPECT_EQ(Menu().name, "");
     Type("AB");
-    PressKey(platform::dik::kBackspace);
+    PressKey(dik::kBackspace);
     EXPECT_EQ(Menu().name, "A");
-    PressKey(platform::dik::kBackspace);
-    PressKey(platform::dik::kBackspace);
+    PressKey(dik::kBackspace);
+    PressKey(dik::kBackspace);
     EXPECT_EQ(Menu().name, "");
     EXPECT_EQ(Menu().page, MenuScreen::kNameEntryPage);
 }
 
 TEST_F(NameEntryTest, EnterOnTheKeyboardEntersEvenAnEmptyName) {
     EnterNameEntry();
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(Saved().entries[5].name, "");
     EXPECT_EQ(Saved().entries[5].score, 550);
@@ -143,7 +145,7 @@ TEST_F(NameEntryTest, EscapeLeavesWithoutEnteringTheScore) {
     EnterNameEntry();
     const std::string before = FileBytes();
     Type("X");
-    PressKey(platform::dik::kEscape);
+    PressKey(dik::kEscape);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(Scores().pendingScore, 550);
     EXPECT_EQ(FileBytes(), before);
@@ -156,7 +158,7 @@ TEST_F(NameEntryTest, TwoConfirmationsInOneFrameEnterTheScoreOnce) {
     Frame(At(x, y));
     Frame(At(x, y, true));
     platform::InputSnapshot both = At(x, y, true);
-    both.Key(platform::dik::kReturn);
+    both.Key(dik::kReturn);
     Frame(both);
     int entries550 = 0;
     for (const HighscoreTable::Entry& e : Saved().entries) entries550 += e.score == 550;
@@ -178,7 +180,7 @@ TEST_F(NameEntryTest, AnUnwritableFileKeepsTheTableAndTheOldFile) {
     const std::string before = FileBytes();
     Scores().beforeReplace = [] { return false; };
     Type("LOST");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(Scores().entries[5].name, "LOST");
     EXPECT_EQ(FileBytes(), before);
@@ -215,18 +217,18 @@ TEST_F(NameEntryTest, TheNamePageShowsTheTypedNameAndTheKeyUnderThePointer) {
 
 TEST_F(NameEntryTest, TheFormTakesTheLoginThenThePassword) {
     OpenForm();
-    PressKey(platform::dik::kReturn);  // empty login: nothing
+    PressKey(dik::kReturn);  // empty login: nothing
     EXPECT_TRUE(Menu().loginActive);
     Type("PLAYER_123");
     EXPECT_EQ(Menu().login, "PLAYER_1");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_FALSE(Menu().loginActive);
     EXPECT_TRUE(Menu().passwordActive);
-    PressKey(platform::dik::kReturn);  // empty password: nothing
+    PressKey(dik::kReturn);  // empty password: nothing
     EXPECT_EQ(registrar->calls, 0);
     Type("ABC");
     EXPECT_EQ(Menu().password, "ABC");
-    PressKey(platform::dik::kBackspace);
+    PressKey(dik::kBackspace);
     EXPECT_EQ(Menu().password, "AB");
     EXPECT_EQ(Menu().login, "PLAYER_1");
 }
@@ -234,7 +236,7 @@ TEST_F(NameEntryTest, TheFormTakesTheLoginThenThePassword) {
 TEST_F(NameEntryTest, TheFormShowsItsPanelKeyboardAndAStarPerPasswordCharacter) {
     OpenForm();
     Type("AB");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("XYZ");
     Frame(At(400, 590));
     const Texture& ranking = *Menu().backgrounds[1];
@@ -280,7 +282,7 @@ TEST_F(NameEntryTest, SubmitReactsOnlyWithBothFieldsFilled) {
     EXPECT_EQ(Menu().menuButtons[MenuScreen::kSubmitButton].state, 0);
     ClickAt(550, 270);
     EXPECT_EQ(registrar->calls, 0);
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
     Frame(At(550, 270));
     EXPECT_EQ(Menu().menuButtons[MenuScreen::kSubmitButton].state, 1);
@@ -292,9 +294,9 @@ TEST_F(NameEntryTest, WithoutAServerTheFormShowsNoConnectionAndStartsOver) {
     Menu().registrar = MakeScoreRegistrar();  // the program's own
     OpenForm();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kNameEntryPage);
     EXPECT_TRUE(Menu().formOpen);
     EXPECT_EQ(Menu().login, "");
@@ -307,7 +309,7 @@ TEST_F(NameEntryTest, WithoutAServerTheFormShowsNoConnectionAndStartsOver) {
 TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
     OpenForm();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
     // Shown to the end while the button stays held from the submit click.
     const Texture& result = *Menu().resultPictures[5];
@@ -337,14 +339,14 @@ TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
     // A fresh press ends it early.
     Script().script.clear();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
     registrar->onRegister = [&] {
         Script().PushRepeated(platform::InputSnapshot{}, 3);
         Script().Push(held);
     };
     start = App().timer->ElapsedMs();
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_LT(App().timer->ElapsedMs() - start, 1000);
     EXPECT_EQ(registrar->calls, 2);
 }
@@ -353,9 +355,9 @@ TEST_F(NameEntryTest, ASuccessfulRegistrationIsSavedAndShowsTheRankingList) {
     registrar->result = kRegistrationOk;
     OpenForm();
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     Type("B");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_FALSE(Menu().formOpen);
     EXPECT_EQ(Scores().registeredScore, 1000);
@@ -373,9 +375,9 @@ TEST_F(NameEntryTest, CancelAndEscapeCloseTheFormWithoutARequest) {
 
     ClickAt(600, 100);
     Type("A");
-    PressKey(platform::dik::kReturn);
+    PressKey(dik::kReturn);
     ASSERT_TRUE(Menu().passwordActive);
-    PressKey(platform::dik::kEscape);
+    PressKey(dik::kEscape);
     EXPECT_FALSE(Menu().formOpen);
     EXPECT_EQ(Menu().page, MenuScreen::kRankingPage);
     EXPECT_EQ(registrar->calls, 0);
@@ -388,3 +390,48 @@ TEST_F(NameEntryTest, CancelAndEscapeCloseTheFormWithoutARequest) {
 }
 
 }  // namespace
+
+// The press that dismisses the result is still held in the next frames; it
+// must not click what lies under the pointer: a key of the emptied login, or
+// the cancel button.
+TEST_F(NameEntryTest, ThePressThatDismissesTheResultClicksNothingUnderThePointer) {
+    const keyboard::KeyRect q = keyboard::SourceRect(10);  // the Q key
+    const int qx = q.x + keyboard::kLoginOffsetX + q.width / 2;
+    const int qy = q.y + keyboard::kLoginOffsetY + q.height / 2;
+    const int cancelX = 210, cancelY = 274;
+    for (auto [x, y] : {std::pair{qx, qy}, std::pair{cancelX, cancelY}}) {
+        SCOPED_TRACE(x);
+        OpenForm();
+        Type("A");
+        PressKey(dik::kReturn);
+        Type("B");
+        // The result shows; the pointer moves onto the key and presses there.
+        registrar->onRegister = [&, x = x, y = y] {
+            Script().Push(At(x, y));
+            platform::InputSnapshot press;
+            press.Button(0);
+            Script().Push(press);
+        };
+        const int clicksBefore = Plays("button03.wav") + Plays("button01.wav");
+        Frame(KeyDown(dik::kReturn));
+        ASSERT_EQ(registrar->calls, 1);
+        ASSERT_EQ(In().cursorX, x);
+        ASSERT_EQ(In().buttons[0], 1);  // the press that ended the display
+        // Held over the key, then released there.
+        Frame(At(x, y, true));
+        Frame(At(x, y, true));
+        Frame(At(x, y));
+        EXPECT_EQ(Menu().login, "");
+        EXPECT_TRUE(Menu().formOpen);
+        EXPECT_EQ(Menu().page, MenuScreen::kNameEntryPage);
+        EXPECT_EQ(Plays("button03.wav") + Plays("button01.wav"), clicksBefore);
+        // A new click there acts again.
+        ClickAt(x, y);
+        if (x == qx)
+            EXPECT_EQ(Menu().login, "Q");
+        else
+            EXPECT_FALSE(Menu().formOpen);
+        registrar->onRegister = nullptr;
+        registrar->calls = 0;
+    }
+}

@@ -1,4 +1,5 @@
 #include "engine/app/application.h"
+#include "engine/app/key_codes.h"
 #include "engine/media/text_table.h"
 #include "engine/media/texture_cache.h"
 #include "engine/score/highscore_table.h"
@@ -117,7 +118,7 @@ TEST_F(ProgramRun, AGameLeftWithoutPointsReturnsToTheRankingList) {
         .Do([&](Application&) { sawRanking = true; })
         .Click(700, 500)
         .Until(OnPage(MenuScreen::kMainPage))
-        .Key(platform::dik::kEscape);
+        .Key(dik::kEscape);
     EXPECT_EQ(scenario->Run(screens), 0);
     EXPECT_FALSE(scenario->HitPollLimit());
     EXPECT_TRUE(sawRanking);
@@ -139,7 +140,7 @@ TEST_P(EachLanguage, ItsButtonReachesTheMenuInThatLanguage) {
             MenuScreen& menu = *Menu(app);
             rankingPicture = menu.backgrounds[1] == menu.textureCache->Get(expected[language]);
         })
-        .Key(platform::dik::kEscape);
+        .Key(dik::kEscape);
     EXPECT_EQ(testsupport::RunGame(*scenario), 0);
     EXPECT_FALSE(scenario->HitPollLimit());
     EXPECT_TRUE(driver->Finished());
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EachLanguage, ::testing::Range(0, 6));
 
 TEST_F(ProgramRun, EscapeOnTheLanguageScreenEndsTheProgram) {
     bool reachedMenu = false;
-    driver->Key(platform::dik::kEscape).Until([&](Application& app) {
+    driver->Key(dik::kEscape).Until([&](Application& app) {
         return reachedMenu = app.currentScreen == app.menuScreen;
     });
     EXPECT_EQ(testsupport::RunGame(*scenario), 0);

@@ -94,7 +94,7 @@ TEST_F(Game, EverySoundTheTemplatesNameIsInTheBank) {
 
     // And what the templates hold are the bank's own effects.
     std::set<const Sound*> bank;
-    for (const auto& [n, s] : Screen().soundBank->effects) bank.insert(s);
+    for (const auto& [n, s] : Screen().soundBank->effects) bank.insert(s.get());
     for (const EntityTemplate* t : AllTemplates(Screen()))
         for (const Sound* s : t->sounds)
             if (s) {

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
+#include "engine/base/error.h"
 #include "engine/media/renderer.h"
 #include "engine/media/texture.h"
 #include "engine/sound/music_slots.h"
@@ -286,7 +287,7 @@ class IntroRun : public IntroContent {
 
     static platform::InputSnapshot Escape() {
         platform::InputSnapshot escape;
-        escape.Key(platform::dik::kEscape);
+        escape.Key(dik::kEscape);
         return escape;
     }
 
@@ -342,7 +343,7 @@ TEST_F(IntroRun, EscapeSkipsAtOnceAndTheHeldButtonOnItsSecondPoll) {
         int introPolls;  // the intro is current for polls 1 .. introPolls
     } cases[2];
     cases[0] = {"escape", {}, 20};
-    cases[0].input.Key(platform::dik::kEscape);
+    cases[0].input.Key(dik::kEscape);
     cases[1] = {"button", {}, 21};
     cases[1].input.Button(0);
     for (const Case& c : cases) {

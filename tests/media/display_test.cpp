@@ -43,10 +43,10 @@ TEST(Display, SnapsWildNumbersWithoutOverflow) {
 }
 
 TEST(Display, KnowsTheTexelSizes) {
-    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatArgb8888), 4);
-    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatXrgb8888), 4);
-    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatRgb565), 2);
-    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatArgb1555), 2);
-    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatArgb4444), 2);
+    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatA8R8G8B8), 4);
+    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatX8R8G8B8), 4);
+    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatR5G6B5), 2);
+    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatA1R5G5B5), 2);
+    EXPECT_EQ(platform::BytesPerTexel(platform::kFormatA4R4G4B4), 2);
     EXPECT_EQ(platform::BytesPerTexel(1), 0);
 }

@@ -164,7 +164,8 @@ TEST(Font, GlyphBoxesOutsideThePictureAreSafe) {
     ASSERT_EQ(env.font.glyphs.size(), 5u);
     EXPECT_TRUE(env.font.Print(0, 0, 1.0f, " !\"#$"));
     EXPECT_TRUE(env.font.PrintCentered(300, 3.0f, "$#\"! "));
-    // The box reaching past the picture draws only what lies inside it.
+    // The box reaching past the picture draws what lies inside it, and its
+    // edge beyond.
     env.Clear();
     EXPECT_TRUE(env.font.Print(100, 100, 1.0f, "#"));
     EXPECT_NE(env.At(101, 101), 0);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "engine/media/renderer.h"
 #include "media_fixtures.h"
 #include "platform/display_surface.h"

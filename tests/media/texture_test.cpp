@@ -252,3 +252,76 @@ TEST(Texture, HugeAndFarAwayDrawsAreHarmless) {
     // Turning a picture far larger than the screen is refused.
     EXPECT_FALSE(t.DrawRotated(nullptr, 400, 300, 1e6f, 1.0f, 1.0f));
 }
+
+// The device addresses textures with clamping: a source box that reaches past
+// the picture shows the texels inside at their own scale and the edge texel
+// beyond, over the whole quad.
+TEST(Texture, ASourcePastThePictureShowsTheEdgeTexelBeyondIt) {
+    MediaEnv env;
+    Texture t;
+    // 4 x 4: red, green on the top half; blue, white on the bottom half.
+    t.LoadFromFile(env.Write("q.png", Quadrants(4, 4)), kFormatA8R8G8B8);
+    auto box = [&] {
+        MediaEnv::Box b = env.Drawn();
+        return std::make_tuple(b.x0, b.y0, b.x1, b.y1);
+    };
+
+    // Twice as wide as the picture: the right column repeats.
+    Rect wide{0, 0, 8, 4};
+    ASSERT_TRUE(t.Draw(&wide, 100, 100, 1.0f, 1.0f, false, false));
+    EXPECT_EQ(box(), std::make_tuple(100, 100, 107, 103));
+    EXPECT_EQ(env.At(101, 100), kRed565);
+    EXPECT_EQ(env.At(102, 100), kGreen565);  // stretched, this was still red
+    EXPECT_EQ(env.At(107, 101), kGreen565);
+    EXPECT_EQ(env.At(101, 102), kBlue565);
+    EXPECT_EQ(env.At(102, 103), kWhite565);
+    EXPECT_EQ(env.At(107, 103), kWhite565);
+
+    // Starting above the picture: the top row repeats first.
+    env.Clear();
+    Rect high{0, -4, 4, 4};
+    ASSERT_TRUE(t.Draw(&high, 200, 100, 1.0f, 1.0f, false, false));
+    EXPECT_EQ(box(), std::make_tuple(200, 100, 203, 107));
+    EXPECT_EQ(env.At(200, 100), kRed565);
+    EXPECT_EQ(env.At(203, 103), kGreen565);
+    EXPECT_EQ(env.At(200, 105), kRed565);  // stretched, this was blue
+    EXPECT_EQ(env.At(200, 106), kBlue565);
+    EXPECT_EQ(env.At(203, 107), kWhite565);
+
+    // Scaled: each texel two pixels, the edge beyond as wide as the box asks
+    // (a larger picture, so that filtering leaves the quadrants' middles alone).
+    env.Clear();
+    Texture large;
+    large.LoadFromFile(env.Write("l.png", Quadrants(40, 40)), kFormatA8R8G8B8);
+    Rect largeWide{0, 0, 80, 40};
+    ASSERT_TRUE(large.Draw(&largeWide, 300, 100, 2.0f, 1.0f, false, false));
+    EXPECT_EQ(box(), std::make_tuple(300, 100, 459, 179));
+    EXPECT_EQ(env.At(320, 120), kRed565);
+    EXPECT_EQ(env.At(360, 120), kGreen565);  // stretched, this was still red
+    EXPECT_EQ(env.At(420, 120), kGreen565);
+    EXPECT_EQ(env.At(459, 100), kGreen565);
+    EXPECT_EQ(env.At(320, 160), kBlue565);
+    EXPECT_EQ(env.At(459, 179), kWhite565);
+
+    // Mirrored in place: the repeated edge comes first from the left.
+    env.Clear();
+    ASSERT_TRUE(t.Draw(&wide, 400, 100, 1.0f, 1.0f, true, false));
+    EXPECT_EQ(box(), std::make_tuple(400, 100, 407, 103));
+    EXPECT_EQ(env.At(400, 100), kGreen565);
+    EXPECT_EQ(env.At(405, 100), kGreen565);
+    EXPECT_EQ(env.At(406, 100), kRed565);
+    EXPECT_EQ(env.At(407, 103), kBlue565);
+    env.Clear();
+    ASSERT_TRUE(t.Draw(&high, 500, 100, 1.0f, 1.0f, false, true));
+    EXPECT_EQ(env.At(500, 100), kBlue565);
+    EXPECT_EQ(env.At(500, 102), kRed565);
+    EXPECT_EQ(env.At(503, 107), kGreen565);
+
+    // Wholly beside the picture: its edge column over the whole quad.
+    env.Clear();
+    Rect beside{10, 0, 14, 4};
+    ASSERT_TRUE(t.Draw(&beside, 600, 100, 1.0f, 1.0f, false, false));
+    EXPECT_EQ(box(), std::make_tuple(600, 100, 603, 103));
+    EXPECT_EQ(env.At(600, 100), kGreen565);
+    EXPECT_EQ(env.At(603, 103), kWhite565);
+}

@@ -32,7 +32,7 @@ TEST(WindowDisplay, OpensDrawsAndPresentsOnAWindow) {
     EXPECT_GT(h, 0);
 
     std::unique_ptr<platform::DisplayTexture> t =
-        display->CreateTexture(64, 64, platform::kFormatArgb4444);
+        display->CreateTexture(64, 64, platform::kFormatA4R4G4B4);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Pitch(), 128);
     t->Texels()[1] = 0xFF;  // texel (0, 0): alpha 15, red 15
@@ -48,5 +48,5 @@ TEST(WindowDisplay, OpensDrawsAndPresentsOnAWindow) {
     EXPECT_FALSE(t->Upload());
     EXPECT_EQ(t->Texels()[1], 0xFF);
     EXPECT_FALSE(display->Draw(*t, {0, 0, 64, 64}, 0, 0, 64, 64, 1.0f, false, false));
-    EXPECT_EQ(display->CreateTexture(8, 8, platform::kFormatRgb565), nullptr);
+    EXPECT_EQ(display->CreateTexture(8, 8, platform::kFormatR5G6B5), nullptr);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/score/highscore_table.h"
 #include "frontend/keyboards.h"
 #include "frontend/menu_screen.h"
@@ -134,7 +135,7 @@ TEST(RegistrationRun, TheBestScoreIsRegisteredFromTheRankingList) {
     int registeredOnScreen = -1;
     Steps steps(scenario);
     steps
-        .Key(platform::dik::kEscape)  // skips the intro
+        .Key(dik::kEscape)  // skips the intro
         .Until([](Application& app) { return app.currentScreen == app.languageScreen; })
         .Click(114 + 4 * 97 + 40, 560)  // Spanish
         .Until(OnPage(MenuScreen::kMainPage))
@@ -143,15 +144,16 @@ TEST(RegistrationRun, TheBestScoreIsRegisteredFromTheRankingList) {
         .Click(600, 100)  // register online
         .Until(OnPage(MenuScreen::kNameEntryPage));
     for (char c : std::string("PLAYER_1")) steps.Type(c);
-    steps.Key(platform::dik::kReturn);
+    steps.Key(dik::kReturn);
     for (char c : std::string("PW7")) steps.Type(c);
-    steps.Key(platform::dik::kReturn)
+    steps.Key(dik::kReturn)
         .Until(OnPage(MenuScreen::kRankingPage))
         .Until([&](Application& app) {
             registeredOnScreen = app.highscores->registeredScore;
             return true;
         })
-        .Click(700, 500)  // back
+        .Key(dik::kEscape)  // dismisses the result; a press there would click nothing
+        .Click(700, 500)    // back
         .Until(OnPage(MenuScreen::kMainPage))
         .Click(300, 100);  // quit
 

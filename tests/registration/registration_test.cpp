@@ -7,6 +7,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/media/text_table.h"
 #include "engine/score/highscore_table.h"
@@ -223,7 +224,7 @@ class OnlineRegistration : public ::testing::Test {
         // The player dismisses the result at once (a release, then Escape),
         // which keeps these tests short; the full display has its own tests.
         platform::InputSnapshot escape;
-        escape.Key(platform::dik::kEscape);
+        escape.Key(dik::kEscape);
         test->input->Push(platform::InputSnapshot{});
         test->input->Push(escape);
         return m.RegisterScoreOnline();

@@ -260,6 +260,40 @@ TEST_F(HighscoreTableTest, ReadOnlyFileIsReadButNeverRewritten) {
     EXPECT_EQ(ReadFile(), good);
 }
 
+TEST_F(HighscoreTableTest, ReadOnlyFolderWithAWritableFileIsRewrittenInPlace) {
+    SaveThreePlayers();
+    // Installed read-only, but with a table every player may write.
+    fs::permissions(dir.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
+    fs::permissions(base + "content", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+
+    bool skipped = false;
+    bool ok = RunUnprivileged(
+        [&] {
+            HighscoreTable table(base);
+            table.Load();
+            if (table.entries[0].name != "Bodo") return false;
+            table.Insert(1000, "Neu");
+            HighscoreTable reloaded(base);
+            reloaded.Load();
+            return reloaded.entries[0].name == "Neu" && reloaded.entries[1].name == "Bodo" &&
+                   reloaded.registeredScore == 700 && ReadFile().size() == 212 && !TempLeftBehind();
+        },
+        skipped);
+    fs::permissions(base + "content", fs::perms::all);
+    if (skipped) GTEST_SKIP() << "cannot drop root privileges here";
+    EXPECT_TRUE(ok);
+
+    HighscoreTable reloaded(base);
+    reloaded.Load();
+    EXPECT_EQ(reloaded.entries[0].name, "Neu");
+    EXPECT_EQ(reloaded.entries[0].score, 1000);
+}
+
 TEST_F(HighscoreTableTest, SaveInterruptedBeforeTheRenameKeepsThePreviousTable) {
     SaveThreePlayers();
     const std::string good = ReadFile();

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 
 namespace {
 

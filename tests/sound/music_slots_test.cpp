@@ -8,7 +8,7 @@
 #include <cstring>
 #include <map>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "sound_env.h"
 #include "sound_fixtures.h"
 

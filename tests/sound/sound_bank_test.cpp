@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "engine/sound/music_slots.h"
 #include "engine/sound/sound.h"
 #include "sound_env.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "sound_env.h"
 
 namespace {

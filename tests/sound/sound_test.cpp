@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/error.h"
+#include <type_traits>
+
+#include "engine/base/error.h"
 #include "sound_env.h"
 #include "sound_fixtures.h"
 
@@ -30,6 +32,9 @@ WavSpec Plain(int frames = 100, int16_t value = 1000) {
     w.data = ConstantPcm16(frames, 1, value);
     return w;
 }
+
+// A copy would release the same voices a second time.
+static_assert(!std::is_copy_constructible_v<Sound> && !std::is_copy_assignable_v<Sound>);
 
 TEST(SoundLoadTest, ReadsWaveFilesWhateverTheirChunkLayout) {
     SoundEnv env;

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/app/error.h"
 #include "engine/app/input.h"
 #include "engine/app/screen.h"
 #include "engine/app/timer.h"
+#include "engine/base/error.h"
+#include "engine/base/random.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/renderer.h"
 #include "engine/media/text_table.h"
 #include "engine/score/highscore_table.h"
@@ -20,13 +22,12 @@ constexpr const char* kTitleResource = "Krautlinger Trubo Sonnendeck";
 constexpr const char* kClassNameResource = "QOR";
 }  // namespace
 
-Application* Application::instance_ = nullptr;
-
 Application::Application() {
     instance_ = this;
 }
 
 Application::~Application() {
+    if (platform) UseRandState(nullptr);  // the platform may go first
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -103,6 +104,8 @@ bool Application::CreateMainWindow() {
 
 void Application::Init(platform::Platform& p, ScreenFactory& screens) {
     platform = &p;
+    // Every run's random draws start from the run time's start state.
+    UseRandState(&p.randState);
     std::snprintf(className, sizeof className, "%s", kClassNameResource);
     std::snprintf(title, sizeof title, "%s", kTitleResource);
 
@@ -128,7 +131,7 @@ void Application::Init(platform::Platform& p, ScreenFactory& screens) {
     highscores->Load();
 
     renderer = new Renderer();
-    renderer->Init(window, 800, 600, 16, false);
+    renderer->Init(window, kScreenWidth, kScreenHeight, 16, false);
 
     soundDevice = new SoundDevice();
     soundDevice->Init(window);
@@ -137,7 +140,7 @@ void Application::Init(platform::Platform& p, ScreenFactory& screens) {
 
     input = new Input();
     input->Init(p.input.get(), window->Native());
-    input->SetBounds(0, 0, 800, 600);
+    input->SetBounds(0, 0, kScreenWidth, kScreenHeight);
 
     soundBank = new SoundBank();
     soundBank->AddMusic(0, basePath + "content/sound/music/menu01.ogg");
@@ -265,4 +268,5 @@ void Application::Shutdown() {
     }
     delete timer;
     timer = nullptr;
+    UseRandState(nullptr);
 }

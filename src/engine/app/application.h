@@ -76,7 +76,9 @@ class Application {
     char className[100] = {};
 
   private:
-    static Application* instance_;
+    // Inline, so that the libraries below that reach the object need only
+    // this header.
+    static inline Application* instance_ = nullptr;
 };
 
 // The program's folder for a module file name: cut before the last separator,

@@ -2,7 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/directx_version.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "platform/platform.h"
 
 int ProgramMain(Application& app, platform::Platform& p, ScreenFactory& screens) {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "platform/input_source.h"
 
 namespace {

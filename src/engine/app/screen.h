@@ -23,7 +23,9 @@ class Screen {
     Screen();
     virtual ~Screen();
     virtual void Enter() = 0;
-    virtual void Leave() = 0;  // every screen's Leave ends with Screen::Leave
+    // FreeResources, then this visit's banks go. A screen that does more
+    // when it is left ends its own Leave with this one.
+    virtual void Leave();
     virtual int Update() = 0;
     virtual bool Render() = 0;
     virtual void RestoreSurfaces();

@@ -15,7 +15,16 @@ void Timer::Start() {
 
 int32_t Timer::ElapsedMs() {
     int64_t diff = clock_.Counter() - startCount;
-    return static_cast<int32_t>(static_cast<double>(diff) * secondsPerTick * 1000.0);
+    if (ticksPerSecond <= 0) return 0;
+    // Divided by the frequency rather than multiplied by secondsPerTick: the
+    // rounded reciprocal reads a whole millisecond one short about every
+    // fourth time (7 ms at 1 MHz gave 6), and a frame time of 16 ms as 15.
+    return static_cast<int32_t>(static_cast<double>(diff) * 1000.0 /
+                                static_cast<double>(ticksPerSecond));
+}
+
+void Timer::Sleep(int ms) {
+    clock_.Sleep(ms);
 }
 
 int32_t Timer::Tick() {

@@ -13,6 +13,9 @@ class Timer {
     void Start();
     int32_t ElapsedMs();
     int32_t Tick();
+    // Gives the processor away for about ms milliseconds, for waits that
+    // draw nothing; a test's clock moves on by as much instead.
+    void Sleep(int ms);
 
     double secondsPerTick = 0.0;
     int64_t ticksPerSecond = 0;

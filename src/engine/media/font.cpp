@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
+#include "engine/base/screen_size.h"
 #include "engine/media/texture.h"
 #include "engine/media/xml_file.h"
 
@@ -92,6 +93,7 @@ bool Font::PrintCentered(float y, float scale, const char* format, ...) {
     int n = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     if (n < 0) text[0] = 0;
-    // The centre is half of the 800-pixel screen, whatever the display's size.
-    return DrawText(400.0f - Measure(text, scale) * 0.5f, y, scale, text);
+    // The centre is the screen's, whatever the display's size.
+    return DrawText(static_cast<float>(kScreenCentreX) - Measure(text, scale) * 0.5f, y, scale,
+                    text);
 }

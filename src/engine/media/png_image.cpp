@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <new>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/media/renderer.h"
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 

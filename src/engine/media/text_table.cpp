@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "engine/media/xml_file.h"
 
 // Slot 3 is Italian and slot 4 Spanish, as the language buttons, the ranking

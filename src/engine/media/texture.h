@@ -6,13 +6,14 @@
 #include "engine/media/rect.h"
 #include "platform/display.h"
 
-// Texel formats as the loaders pass them.
-constexpr int kFormatR8G8B8 = 1;  // source rows of 24-bit pictures only
-constexpr int kFormatA8R8G8B8 = platform::kFormatArgb8888;
-constexpr int kFormatX8R8G8B8 = platform::kFormatXrgb8888;
-constexpr int kFormatR5G6B5 = platform::kFormatRgb565;
-constexpr int kFormatA1R5G5B5 = platform::kFormatArgb1555;
-constexpr int kFormatA4R4G4B4 = platform::kFormatArgb4444;
+// Texel formats as the loaders pass them (the D3DX numbers): the display's
+// own constants, so that the numbers exist once.
+using platform::kFormatA1R5G5B5;
+using platform::kFormatA4R4G4B4;
+using platform::kFormatA8R8G8B8;
+using platform::kFormatR5G6B5;
+using platform::kFormatR8G8B8;
+using platform::kFormatX8R8G8B8;
 
 // One picture on the display, with its size, its texel format and a CPU copy
 // of its texels in that format (for pixel-exact hit tests and video frames).

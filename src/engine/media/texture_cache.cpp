@@ -1,6 +1,6 @@
 #include "engine/media/texture_cache.h"
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 
 Texture* TextureCache::Load(const std::string& name, int format) {
     auto texture = std::make_unique<Texture>();

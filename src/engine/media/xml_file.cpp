@@ -72,9 +72,30 @@ int XmlDepth(const std::string& s) {
     return deepest;
 }
 
+std::string PaddedXmlText(const std::string& fileBytes) {
+    std::string text;
+    text.reserve(fileBytes.size() + kXmlPadding);
+    for (size_t i = 0; i < fileBytes.size() && fileBytes[i] != 0; ++i) {
+        if (fileBytes[i] != '\r') {
+            text += fileBytes[i];
+            continue;
+        }
+        text += '\n';
+        if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
+    }
+    text.append(kXmlPadding, '\0');
+    return text;
+}
+
+bool ParsePaddedXml(TiXmlDocument& document, const char* padded) {
+    document.Clear();
+    document.Parse(padded, nullptr, TIXML_DEFAULT_ENCODING);
+    return !document.Error();
+}
+
 bool LoadXmlFile(TiXmlDocument& document, const std::string& path) {
     std::string text;
     if (!ReadSmallFile(path, text)) return false;
     if (XmlDepth(text) > kMaxXmlDepth) return false;
-    return document.LoadFile(path.c_str());
+    return ParsePaddedXml(document, PaddedXmlText(text).c_str());
 }

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "engine/app/application.h"
+#include "engine/base/random.h"
 #include "engine/score/md5_hasher.h"
-#include "platform/crt.h"
 
 namespace {
 
@@ -123,7 +123,10 @@ void HighscoreTable::Load() {
 }
 
 // The new file is written beside the old one and renamed over it, so that a
-// crash or a full disk in between leaves the old table whole.
+// crash or a full disk in between leaves the old table whole. Where the
+// folder takes no new file but the table itself can be written (a content
+// folder installed read-only with a writable score.dat), the table is
+// rewritten in place instead, as the original program always did.
 void HighscoreTable::Save() {
     pendingScore = -1;
     const std::string path = FilePath();
@@ -143,6 +146,8 @@ void HighscoreTable::Save() {
 
     const std::string temp = path + ".tmp";
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const bool inPlace = fd < 0 && exists;
+    if (inPlace) fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return;
 
     uint8_t bytes[kFileBytes];
@@ -153,11 +158,19 @@ void HighscoreTable::Save() {
         ComputeDigest();
     } catch (...) {
         close(fd);
-        unlink(temp.c_str());
+        if (!inPlace) unlink(temp.c_str());
         throw;
     }
     PutLe32(bytes + kBlockBytes, checkValue[0]);
     PutLe32(bytes + kBlockBytes + 4, checkValue[1]);
+
+    if (inPlace) {
+        // Written over from its start and cut to the table's size, only now
+        // that every byte is known.
+        if (WriteAll(fd, bytes, kFileBytes) && ftruncate(fd, kFileBytes) == 0) fsync(fd);
+        close(fd);
+        return;
+    }
 
     bool ok = WriteAll(fd, bytes, kFileBytes);
     if (ok && exists) ok = fchmod(fd, old.st_mode & 07777) == 0;
@@ -212,10 +225,10 @@ void HighscoreTable::Serialize() {
 }
 
 void HighscoreTable::ShuffleBlock() {
-    platform::SeedRand(kShuffleSeed);
+    SeedRand(kShuffleSeed);
     for (int n = 0; n < kShuffleExchanges; ++n) {
-        int a = platform::Rand() % static_cast<int>(kBlockBytes);
-        int b = platform::Rand() % static_cast<int>(kBlockBytes);
+        int a = Rand() % static_cast<int>(kBlockBytes);
+        int b = Rand() % static_cast<int>(kBlockBytes);
         std::swap(block[a], block[b]);
     }
 }

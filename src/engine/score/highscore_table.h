@@ -56,7 +56,6 @@ class HighscoreTable {
 
   private:
     void ClearEntries();
-    bool WriteFile(const uint8_t (&bytes)[kFileBytes]);
 
     bool ownBasePath_ = false;
     std::string basePath_;

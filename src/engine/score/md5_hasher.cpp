@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 
 namespace {
 uint32_t ReadLe32(const uint8_t* p) {

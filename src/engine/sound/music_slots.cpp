@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "platform/audio.h"
 
 namespace {

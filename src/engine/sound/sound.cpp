@@ -1,7 +1,7 @@
 #include "engine/sound/sound.h"
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "engine/sound/sound_device.h"
 #include "engine/sound/wave_reader.h"
 #include "platform/audio.h"

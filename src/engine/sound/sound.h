@@ -10,6 +10,11 @@ class Voice;
 // samples, so that it can sound several times at once.
 class Sound {
   public:
+    Sound() = default;
+    // The voices are handles of the device's: one owner releases them.
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
+
     // Loads a PCM WAV file and makes that many voices of it; throws Error.
     void Load(const std::string& path, int voices);
     // Plays once on the voice NextVoice picks; nothing when none is free.

@@ -5,21 +5,21 @@
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_device.h"
 
-SoundBank::SoundBank() : music(new MusicSlots()) {
+SoundBank::SoundBank() : music(std::make_unique<MusicSlots>()) {
     Application* app = Application::Instance();
     music->directSound = app && app->soundDevice ? app->soundDevice->directSound : nullptr;
     music->enabled = true;
 }
 
+// The effects in name order, then the music, each released before it goes.
 SoundBank::~SoundBank() {
     for (auto& [name, sound] : effects) {
         sound->Release();
-        delete sound;
+        sound.reset();
     }
     effects.clear();
     music->ReleaseBuffers();
-    delete music;
-    music = nullptr;
+    music.reset();
 }
 
 void SoundBank::AddMusic(int id, const std::string& name) {
@@ -45,18 +45,13 @@ void SoundBank::SetMusicVolume(long volume) {
 }
 
 void SoundBank::AddSound(const std::string& name, int voices) {
-    Sound* sound = new Sound();
-    try {
-        sound->Load(folder + name, voices);
-    } catch (...) {
-        delete sound;
-        throw;
-    }
-    if (!effects.emplace(name, sound).second) {
-        // The first effect under a name stays; the second would only leak.
-        sound->Release();
-        delete sound;
-    }
+    auto sound = std::make_unique<Sound>();
+    sound->Load(folder + name, voices);
+    auto [at, entered] = effects.try_emplace(name, nullptr);
+    if (entered)
+        at->second = std::move(sound);
+    else
+        sound->Release();  // the first effect under a name stays
 }
 
 void SoundBank::SetSoundVolume(long volume) {
@@ -65,7 +60,7 @@ void SoundBank::SetSoundVolume(long volume) {
 
 Sound* SoundBank::FindSound(const std::string& name) {
     auto it = effects.find(name);
-    return it == effects.end() ? nullptr : it->second;
+    return it == effects.end() ? nullptr : it->second.get();
 }
 
 void SoundBank::PlaySound(const std::string& name) {

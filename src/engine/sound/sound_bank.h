@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 class MusicSlots;
@@ -31,8 +32,8 @@ class SoundBank {
     void PlaySound(const std::string& name);
 
     int nextMusicSlot = 0;
-    MusicSlots* music = nullptr;
+    std::unique_ptr<MusicSlots> music;
     std::map<int, int> musicIds;
-    std::map<std::string, Sound*> effects;
+    std::map<std::string, std::unique_ptr<Sound>> effects;
     std::string folder;
 };

@@ -1,12 +1,12 @@
 #include "engine/sound/sound_device.h"
 
 #include "engine/app/application.h"
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 #include "platform/platform.h"
 
 SoundDevice::~SoundDevice() {
     if (!directSound) return;
-    primaryBuffer = nullptr;
+    hasPrimaryBuffer_ = false;
     directSound->Close();
     directSound = nullptr;
 }
@@ -19,7 +19,7 @@ void SoundDevice::Init(platform::Window* window) {
     // The output belongs to the one main window; without it there is nothing to bind to.
     if (!window) throw Error("Could not set DirectSound cooperative level");
     if (!output->CreatePrimary()) throw Error("Could not create primary sound buffer.");
-    primaryBuffer = output;
+    hasPrimaryBuffer_ = true;
     platform::PcmFormat format;
     format.channels = 2;
     format.rate = 44100;
@@ -28,10 +28,10 @@ void SoundDevice::Init(platform::Window* window) {
 }
 
 bool SoundDevice::SetPrimaryPlaying(bool play) {
-    if (!primaryBuffer) return false;
-    return primaryBuffer->SetPlaying(play);
+    if (!hasPrimaryBuffer_) return false;
+    return directSound->SetPlaying(play);
 }
 
 void SoundDevice::SetPrimaryVolume(long volume) {
-    if (primaryBuffer) primaryBuffer->SetMasterVolume(volume);
+    if (hasPrimaryBuffer_) directSound->SetMasterVolume(volume);
 }

@@ -18,9 +18,13 @@ class SoundDevice {
     void Init(platform::Window* window);
     // Starts or pauses the output; true when that succeeded.
     bool SetPrimaryPlaying(bool play);
-    bool HasPrimaryBuffer() const { return primaryBuffer != nullptr; }
+    bool HasPrimaryBuffer() const { return hasPrimaryBuffer_; }
     void SetPrimaryVolume(long volume);
 
-    platform::AudioOutput* directSound = nullptr;  // the opened output; borrowed from the platform
-    platform::AudioOutput* primaryBuffer = nullptr;  // its master stage, once its stream exists
+    // The opened output, borrowed from the platform; its master stage is the
+    // primary buffer, once its stream exists.
+    platform::AudioOutput* directSound = nullptr;
+
+  private:
+    bool hasPrimaryBuffer_ = false;
 };

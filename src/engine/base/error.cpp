@@ -1,4 +1,4 @@
-#include "engine/app/error.h"
+#include "engine/base/error.h"
 
 #include <cstdarg>
 #include <cstdio>
