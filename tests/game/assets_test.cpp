@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/error.h"
 #include "engine/app/key_codes.h"
+#include "engine/base/error.h"
 #include "engine/sound/sound.h"
 #include "engine/sound/sound_bank.h"
 #include "frontend/menu_screen.h"
