@@ -2,75 +2,91 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
+#include "engine/app/application.h"
 #include "engine/app/input.h"
+#include "engine/app/key_codes.h"
+#include "engine/app/timer.h"
+#include "engine/base/random.h"
+#include "engine/score/highscore_table.h"
+#include "frontend/menu_screen.h"
+#include "game/weapon.h"
 #include "game_fixture.h"
+#include "marksman.h"
+#include "program_scenario.h"
 
 namespace gametest {
 namespace {
+
+// What lives in the world, counted from the entities.
+struct Census {
+    int walkers[kZoneCount][kKindCount] = {};
+    int seagulls = 0, clouds = 0, fins = 0, boats = 0, skiers = 0, free = 0;
+};
+
+Census CountWorld(const GameScreen& g) {
+    Census c;
+    for (const Entity& e : g.entities) {
+        if (e.type == type::kFree) ++c.free;
+        if (IsWalkerType(e.type)) {
+            const Kind k = KindOfType(e.type);
+            if (k == Kind::F)
+                ++c.seagulls;
+            else if (e.group >= 0 && e.group < kZoneCount)
+                ++c.walkers[e.group][static_cast<int>(k)];
+        }
+        c.clouds += e.type == type::kCloud;
+        c.fins += e.type == type::kSharkFin;
+        c.boats += e.type == type::kMotorboat;
+        c.skiers += e.type == type::kWaterSkier;
+    }
+    return c;
+}
+
+// The spawner's counts and flags say what the world holds, within the caps.
+testing::AssertionResult CountsFollowTheWorld(GameScreen& g) {
+    const Census c = CountWorld(g);
+    std::ostringstream out;
+    const int caps[kZoneCount] = {7, 5, 3};  // a stage end only lowers zone 0's
+    for (int z = 0; z < kZoneCount; ++z) {
+        for (Kind k : kLiveCountOrder) {
+            const int live = c.walkers[z][static_cast<int>(k)];
+            if (g.LiveCount(z, k) != live || live > caps[z])
+                out << " zone " << z << " kind " << static_cast<int>(k) << ": count "
+                    << g.LiveCount(z, k) << ", live " << live << ";";
+        }
+    }
+    if (g.seagullCount != c.seagulls || c.seagulls > g.seagullCap)
+        out << " seagulls " << g.seagullCount << " for " << c.seagulls << ";";
+    if (g.cloudCount != c.clouds || c.clouds > g.cloudCap)
+        out << " clouds " << g.cloudCount << " for " << c.clouds << ";";
+    if (g.sharkActive != (c.fins > 0 ? 1 : 0) || c.fins > 1)
+        out << " shark " << g.sharkActive << " for " << c.fins << " fins;";
+    if (g.pairActive != (c.boats > 0 ? 1 : 0) || c.boats > 1 || c.skiers > 1)
+        out << " pair " << g.pairActive << " for " << c.boats << " boats, " << c.skiers
+            << " skiers;";
+    if (out.str().empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << out.str();
+}
 
 // The crowd in whole games on the real tables: the first crowd, and the
 // spawner's counts against the world's entities over long runs.
 class CrowdGame : public Game {
   protected:
-    // One frame of the game without drawing it.
+    // One pass of the frame loop without the drawing: the timer is ticked
+    // as after a presented frame, so the gates follow the frame rate.
     int Step(platform::InputSnapshot s = {}) {
         Script().Push(s);
         App().input->Poll();
-        return Screen().Update();
+        const int code = Screen().Update();
+        App().timer->Tick();
+        return code;
     }
 
-    // What lives in the world, counted from the entities.
-    struct Census {
-        int walkers[kZoneCount][kKindCount] = {};
-        int seagulls = 0, clouds = 0, fins = 0, boats = 0, skiers = 0, free = 0;
-    };
-    Census Count() {
-        Census c;
-        for (const Entity& e : Screen().entities) {
-            if (e.type == type::kFree) ++c.free;
-            if (IsWalkerType(e.type)) {
-                const Kind k = KindOfType(e.type);
-                if (k == Kind::F)
-                    ++c.seagulls;
-                else if (e.group >= 0 && e.group < kZoneCount)
-                    ++c.walkers[e.group][static_cast<int>(k)];
-            }
-            c.clouds += e.type == type::kCloud;
-            c.fins += e.type == type::kSharkFin;
-            c.boats += e.type == type::kMotorboat;
-            c.skiers += e.type == type::kWaterSkier;
-        }
-        return c;
-    }
-
-    // The spawner's counts and flags say what the world holds, within the caps.
-    testing::AssertionResult CountsHold() {
-        GameScreen& g = Screen();
-        const Census c = Count();
-        std::ostringstream out;
-        const int caps[kZoneCount] = {7, 5, 3};  // a stage end only lowers zone 0's
-        for (int z = 0; z < kZoneCount; ++z) {
-            for (Kind k : kLiveCountOrder) {
-                const int live = c.walkers[z][static_cast<int>(k)];
-                if (g.LiveCount(z, k) != live || live > caps[z])
-                    out << " zone " << z << " kind " << static_cast<int>(k) << ": count "
-                        << g.LiveCount(z, k) << ", live " << live << ";";
-            }
-        }
-        if (g.seagullCount != c.seagulls || c.seagulls > g.seagullCap)
-            out << " seagulls " << g.seagullCount << " for " << c.seagulls << ";";
-        if (g.cloudCount != c.clouds || c.clouds > g.cloudCap)
-            out << " clouds " << g.cloudCount << " for " << c.clouds << ";";
-        if (g.sharkActive != (c.fins > 0 ? 1 : 0) || c.fins > 1)
-            out << " shark " << g.sharkActive << " for " << c.fins << " fins;";
-        if (g.pairActive != (c.boats > 0 ? 1 : 0) || c.boats > 1 || c.skiers > 1)
-            out << " pair " << g.pairActive << " for " << c.boats << " boats, " << c.skiers
-                << " skiers;";
-        if (out.str().empty()) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << out.str();
-    }
+    Census Count() { return CountWorld(Screen()); }
+    testing::AssertionResult CountsHold() { return CountsFollowTheWorld(Screen()); }
 };
 
 TEST_F(CrowdGame, TheFirstCrowdIsTwentyFourWalkersOfZoneZeroByKind) {
@@ -140,6 +156,180 @@ TEST_F(CrowdGame, CountsHoldOverALongRunAtThreeFrameRates) {
         EXPECT_EQ(peak[1], 5);
         EXPECT_EQ(peak[2], 3);
     }
+}
+
+// Minutes of play with shots at live walkers with all five weapons: the
+// counts follow the vanishings as they follow the spawns.
+TEST_F(CrowdGame, CountsHoldOverALongRunWithShotsAtThreeFrameRates) {
+    for (double fps : {60.0, 30.0, 144.0}) {
+        SCOPED_TRACE(fps);
+        msPerFrame = 1000.0 / fps;
+        EnterGame();
+        GameScreen& g = Screen();
+        for (int w = 1; w < kWeaponCount; ++w) g.WeaponUnlocked(w) = 1;
+        Marksman bot(false);
+        const int frames = static_cast<int>(fps * 180);
+        int vanished = 0, weapon = 0, shotsWithWeapon = 0;
+        for (int f = 0; f < frames;) {
+            std::vector<platform::InputSnapshot> polls;
+            if (shotsWithWeapon == 12 ||
+                (weapon == kWaterBomb && g.weapons[kWaterBomb]->ammo < 1)) {
+                weapon = (weapon + 1) % kWeaponCount;
+                if (weapon == kWaterBomb) g.weapons[kWaterBomb]->ammo = 5;
+                shotsWithWeapon = 0;
+                polls = bot.Choose(weapon);
+            } else {
+                const int before = bot.shots;
+                polls = bot.Next(g, *App().input);
+                shotsWithWeapon += bot.shots - before;
+            }
+            polls.push_back({});
+            for (const platform::InputSnapshot& s : polls) {
+                g.clock = 100.0f;  // the run outlasts a game's clock
+                ASSERT_EQ(Step(s), kStay);
+                for (int32_t n : g.kindVanished) vanished += n;
+                ASSERT_TRUE(CountsHold()) << "frame " << f;
+                ++f;
+            }
+        }
+        std::printf(
+            "[ crowd    ] %.0f fps, %d frames with %d shots: %d walkers vanished, "
+            "score %d, stage %d\n",
+            fps, frames, bot.shots, vanished, g.score, g.stage);
+        EXPECT_GT(vanished, 20);
+    }
+}
+
+// Below 12 frames a second (0 before the timer has measured a rate) every
+// gate ticks in every frame; at thousands a second they tick rarely. Either
+// way the walkers shot react, vanish and give their slots back.
+TEST_F(CrowdGame, ReactionsEndAtAVeryLowAndAVeryHighFrameRate) {
+    for (double ms : {1500.0, 0.25}) {
+        SCOPED_TRACE(ms);
+        msPerFrame = ms;
+        EnterGame();
+        GameScreen& g = Screen();
+        Marksman bot(false);
+        int frames = 0, vanished = 0;
+        for (; vanished < 3 && frames < 40000;) {
+            std::vector<platform::InputSnapshot> polls = bot.Next(g, *App().input);
+            polls.push_back({});
+            for (const platform::InputSnapshot& s : polls) {
+                g.clock = 100.0f;
+                ASSERT_EQ(Step(s), kStay);
+                ++frames;
+                for (int32_t n : g.kindVanished) vanished += n;
+                ASSERT_TRUE(CountsHold()) << "frame " << frames;
+            }
+        }
+        std::printf(
+            "[ crowd    ] %d frames a second: %d walkers vanished after %d shots in %d "
+            "frames\n",
+            App().timer->fps, vanished, bot.shots, frames);
+        EXPECT_GE(vanished, 3);
+    }
+}
+
+// The whole program: a game from the menu's start button, played by the
+// marksman at the mission's walkers until the first mission is done, then
+// left to run out of time; it ends on the name entry.
+struct Outcome {
+    int page = -1, pending = -1, score = 0, stage = 0, shots = 0, polls = 0;
+    int vanished[kKindCount] = {};
+    bool countsHeld = true;
+    bool operator==(const Outcome& o) const {
+        return page == o.page && pending == o.pending && score == o.score && stage == o.stage &&
+               shots == o.shots && polls == o.polls &&
+               std::equal(std::begin(vanished), std::end(vanished), std::begin(o.vanished));
+    }
+};
+
+Outcome PlayAWholeGame(uint32_t seed) {
+    Outcome out;
+    testsupport::TempDir dir;
+    if (!testsupport::LinkGeneratedContent(dir.Path())) return out;
+    testsupport::Scenario scenario(dir.Path());
+    scenario.msPerPoll = 1000.0 / 60.0;
+    scenario.maxPolls = 60000;
+    frontendtest::Driver driver(scenario);
+    auto game = [](Application& app) {
+        return app.currentScreen == app.gameScreen ? static_cast<GameScreen*>(app.gameScreen)
+                                                   : nullptr;
+    };
+    auto menu = [](Application& app) {
+        return app.currentScreen == app.menuScreen ? static_cast<MenuScreen*>(app.menuScreen)
+                                                   : nullptr;
+    };
+    // Every poll in the game sees the last frame's vanishings and counts.
+    const std::function<void(int)> feed = scenario.onPoll;
+    scenario.onPoll = [&](int poll) {
+        if (GameScreen* g = game(scenario.App())) {
+            ++out.polls;
+            for (Kind k : kMissionOrder) out.vanished[static_cast<int>(k)] += g->KindVanished(k);
+            out.score = g->score;
+            out.stage = g->stage;
+            const testing::AssertionResult held = CountsFollowTheWorld(*g);
+            if (!held && out.countsHeld) ADD_FAILURE() << "poll " << poll << held.message();
+            out.countsHeld = out.countsHeld && held;
+        }
+        feed(poll);
+    };
+    Marksman bot(true);
+    auto play = [&](Application& app) {
+        GameScreen* g = game(app);
+        if (!g) return true;  // the clock ran out
+        // Once a mission is done the game runs out its time.
+        if (g->stage == 0)
+            for (const platform::InputSnapshot& s : bot.Next(*g, *app.input))
+                scenario.Input().Push(s);
+        return false;
+    };
+    driver
+        .Click(114 + 97 + 40, 560)  // English
+        .Until([&](Application& app) { return menu(app) != nullptr; })
+        .Do([seed](Application&) { SeedRand(seed); })
+        .Click(100, 200)  // start
+        .Until([&](Application& app) { return game(app) != nullptr; })
+        .Until(play)
+        .Until([&](Application& app) { return menu(app) != nullptr; })
+        .Do([&](Application& app) {
+            out.page = menu(app)->page;
+            out.pending = app.highscores->pendingScore;
+        })
+        .Key(dik::kEscape)  // the name entry gives up for the ranking list
+        .Until([&](Application& app) {
+            return menu(app) && menu(app)->page == MenuScreen::kRankingPage;
+        })
+        .Click(700, 500)
+        .Until(
+            [&](Application& app) { return menu(app) && menu(app)->page == MenuScreen::kMainPage; })
+        .Key(dik::kEscape);
+    EXPECT_EQ(testsupport::RunGame(scenario), 0);
+    EXPECT_FALSE(scenario.HitPollLimit());
+    EXPECT_TRUE(driver.Finished());
+    out.shots = bot.shots;
+    return out;
+}
+
+TEST(WholeGame, AMissionIsDoneAndTheGameEndsOnTheNameEntryTheSameWayTwice) {
+    const uint32_t seed = 2024;
+    const Outcome first = PlayAWholeGame(seed);
+    if (first.page < 0 && first.polls == 0) GTEST_SKIP() << "no generated content";
+    EXPECT_EQ(first.page, MenuScreen::kNameEntryPage);
+    EXPECT_GE(first.stage, 1);  // a mission completed
+    EXPECT_GT(first.pending, 0);
+    EXPECT_EQ(first.pending, first.score);
+    // 120 s and the 90 s of the stage end, at least.
+    EXPECT_GE(first.polls, 60 * 210);
+    std::printf(
+        "[ crowd    ] a whole game: %d polls, %d shots, score %d, stage %d; vanished A %d "
+        "B %d C %d D %d E %d F %d G %d H %d I %d\n",
+        first.polls, first.shots, first.score, first.stage, first.vanished[0], first.vanished[1],
+        first.vanished[2], first.vanished[3], first.vanished[4], first.vanished[5],
+        first.vanished[6], first.vanished[7], first.vanished[8]);
+    const Outcome second = PlayAWholeGame(seed);
+    EXPECT_TRUE(first == second) << "score " << second.score << ", polls " << second.polls
+                                 << ", shots " << second.shots;
 }
 
 }  // namespace
