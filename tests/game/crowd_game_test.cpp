@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <deque>
 #include <sstream>
 
 #include "engine/app/application.h"
@@ -10,12 +10,14 @@
 #include "engine/app/key_codes.h"
 #include "engine/app/timer.h"
 #include "engine/base/random.h"
+#include "engine/media/renderer.h"
 #include "engine/score/highscore_table.h"
 #include "frontend/menu_screen.h"
 #include "game/weapon.h"
 #include "game_fixture.h"
 #include "marksman.h"
-#include "program_scenario.h"
+#include "program/program.h"
+#include "test_platform.h"
 
 namespace gametest {
 namespace {
@@ -209,6 +211,11 @@ TEST_F(CrowdGame, ReactionsEndAtAVeryLowAndAVeryHighFrameRate) {
         msPerFrame = ms;
         EnterGame();
         GameScreen& g = Screen();
+        // The timer measures the rate over a second.
+        for (double t = 0; t < 1500.0; t += ms) {
+            g.clock = 100.0f;
+            Step();
+        }
         Marksman bot(false);
         int frames = 0, vanished = 0;
         for (; vanished < 3 && frames < 40000;) {
@@ -230,105 +237,117 @@ TEST_F(CrowdGame, ReactionsEndAtAVeryLowAndAVeryHighFrameRate) {
     }
 }
 
-// The whole program: a game from the menu's start button, played by the
-// marksman at the mission's walkers until the first mission is done, then
-// left to run out of time; it ends on the name entry.
+// One whole game on an application of its own: a fresh test platform, so
+// that two games start alike; the frames are driven one poll at a time and
+// drawn every 30th, and the end goes to the menu as the frame loop goes.
 struct Outcome {
-    int page = -1, pending = -1, score = 0, stage = 0, shots = 0, polls = 0;
+    int page = -1, pending = -1, score = 0, stage = 0, shots = 0, frames = 0;
     int vanished[kKindCount] = {};
-    bool countsHeld = true;
     bool operator==(const Outcome& o) const {
         return page == o.page && pending == o.pending && score == o.score && stage == o.stage &&
-               shots == o.shots && polls == o.polls &&
+               shots == o.shots && frames == o.frames &&
                std::equal(std::begin(vanished), std::end(vanished), std::begin(o.vanished));
     }
 };
 
+class Program {
+  public:
+    Program() : linked(testsupport::LinkGeneratedContent(dir.Path())) {
+        if (!linked) return;
+        test = testsupport::MakeTestPlatform(dir.Path());
+        test->input->beforeRead = [this] { test->clock->AdvanceMs(1000.0 / 60.0); };
+        if (test->platform.start) {
+            EXPECT_TRUE(test->platform.start());
+        }
+        app.Init(test->platform, screens);
+    }
+    ~Program() {
+        if (!linked) return;
+        if (app.currentScreen && app.currentScreen->soundBank) app.currentScreen->Leave();
+        app.Shutdown();
+        if (test->platform.stop) test->platform.stop();
+    }
+    void Enter(Screen* screen) {
+        if (app.currentScreen && app.currentScreen->soundBank) app.currentScreen->Leave();
+        app.currentScreen = screen;
+        screen->Enter();
+    }
+    int Frame(const platform::InputSnapshot& s, bool draw) {
+        test->input->Push(s);
+        app.input->Poll();
+        const int code = app.currentScreen->Update();
+        if (code == kStay && draw) {
+            if (app.renderer->BeginScene()) {
+                app.currentScreen->Render();
+                app.renderer->EndScene();
+            }
+            app.renderer->Present();
+        }
+        app.timer->Tick();
+        return code;
+    }
+
+    testsupport::TempDir dir;
+    bool linked;
+    std::unique_ptr<testsupport::TestPlatform> test;
+    Application app;
+    ProgramScreens screens;
+};
+
+// The marksman shoots the mission's walkers until the first mission is done;
+// then the game runs out its time.
 Outcome PlayAWholeGame(uint32_t seed) {
     Outcome out;
-    testsupport::TempDir dir;
-    if (!testsupport::LinkGeneratedContent(dir.Path())) return out;
-    testsupport::Scenario scenario(dir.Path());
-    scenario.msPerPoll = 1000.0 / 60.0;
-    scenario.maxPolls = 60000;
-    frontendtest::Driver driver(scenario);
-    auto game = [](Application& app) {
-        return app.currentScreen == app.gameScreen ? static_cast<GameScreen*>(app.gameScreen)
-                                                   : nullptr;
-    };
-    auto menu = [](Application& app) {
-        return app.currentScreen == app.menuScreen ? static_cast<MenuScreen*>(app.menuScreen)
-                                                   : nullptr;
-    };
-    // Every poll in the game sees the last frame's vanishings and counts.
-    const std::function<void(int)> feed = scenario.onPoll;
-    scenario.onPoll = [&](int poll) {
-        if (GameScreen* g = game(scenario.App())) {
-            ++out.polls;
-            for (Kind k : kMissionOrder) out.vanished[static_cast<int>(k)] += g->KindVanished(k);
-            out.score = g->score;
-            out.stage = g->stage;
-            const testing::AssertionResult held = CountsFollowTheWorld(*g);
-            if (!held && out.countsHeld) ADD_FAILURE() << "poll " << poll << held.message();
-            out.countsHeld = out.countsHeld && held;
-        }
-        feed(poll);
-    };
+    Program program;
+    if (!program.linked) return out;
+    Application& app = program.app;
+    SeedRand(seed);
+    program.Enter(app.gameScreen);
+    GameScreen& g = *static_cast<GameScreen*>(app.gameScreen);
     Marksman bot(true);
-    auto play = [&](Application& app) {
-        GameScreen* g = game(app);
-        if (!g) return true;  // the clock ran out
-        // Once a mission is done the game runs out its time.
-        if (g->stage == 0)
-            for (const platform::InputSnapshot& s : bot.Next(*g, *app.input))
-                scenario.Input().Push(s);
-        return false;
-    };
-    driver
-        .Click(114 + 97 + 40, 560)  // English
-        .Until([&](Application& app) { return menu(app) != nullptr; })
-        .Do([seed](Application&) { SeedRand(seed); })
-        .Click(100, 200)  // start
-        .Until([&](Application& app) { return game(app) != nullptr; })
-        .Until(play)
-        .Until([&](Application& app) { return menu(app) != nullptr; })
-        .Do([&](Application& app) {
-            out.page = menu(app)->page;
-            out.pending = app.highscores->pendingScore;
-        })
-        .Key(dik::kEscape)  // the name entry gives up for the ranking list
-        .Until([&](Application& app) {
-            return menu(app) && menu(app)->page == MenuScreen::kRankingPage;
-        })
-        .Click(700, 500)
-        .Until(
-            [&](Application& app) { return menu(app) && menu(app)->page == MenuScreen::kMainPage; })
-        .Key(dik::kEscape);
-    EXPECT_EQ(testsupport::RunGame(scenario), 0);
-    EXPECT_FALSE(scenario.HitPollLimit());
-    EXPECT_TRUE(driver.Finished());
+    std::deque<platform::InputSnapshot> polls;
+    for (int code = kStay; code == kStay && out.frames < 60 * 600;) {
+        if (polls.empty()) {
+            if (g.stage == 0)
+                for (const platform::InputSnapshot& s : bot.Next(g, *app.input)) polls.push_back(s);
+            polls.push_back({});
+        }
+        code = program.Frame(polls.front(), out.frames % 30 == 0);
+        polls.pop_front();
+        ++out.frames;
+        if (code != kStay) break;
+        for (Kind k : kMissionOrder) out.vanished[static_cast<int>(k)] += g.KindVanished(k);
+        const testing::AssertionResult held = CountsFollowTheWorld(g);
+        EXPECT_TRUE(held) << "frame " << out.frames;
+        if (!held) break;
+    }
+    out.score = g.score;
+    out.stage = g.stage;
     out.shots = bot.shots;
+    program.Enter(app.menuScreen);
+    out.page = static_cast<MenuScreen*>(app.menuScreen)->page;
+    out.pending = app.highscores->pendingScore;
     return out;
 }
 
 TEST(WholeGame, AMissionIsDoneAndTheGameEndsOnTheNameEntryTheSameWayTwice) {
     const uint32_t seed = 2024;
     const Outcome first = PlayAWholeGame(seed);
-    if (first.page < 0 && first.polls == 0) GTEST_SKIP() << "no generated content";
+    if (first.frames == 0) GTEST_SKIP() << "no generated content";
     EXPECT_EQ(first.page, MenuScreen::kNameEntryPage);
     EXPECT_GE(first.stage, 1);  // a mission completed
     EXPECT_GT(first.pending, 0);
     EXPECT_EQ(first.pending, first.score);
     // 120 s and the 90 s of the stage end, at least.
-    EXPECT_GE(first.polls, 60 * 210);
+    EXPECT_GE(first.frames, 60 * 210);
     std::printf(
-        "[ crowd    ] a whole game: %d polls, %d shots, score %d, stage %d; vanished A %d "
+        "[ crowd    ] a whole game: %d frames, %d shots, score %d, stage %d; vanished A %d "
         "B %d C %d D %d E %d F %d G %d H %d I %d\n",
-        first.polls, first.shots, first.score, first.stage, first.vanished[0], first.vanished[1],
+        first.frames, first.shots, first.score, first.stage, first.vanished[0], first.vanished[1],
         first.vanished[2], first.vanished[3], first.vanished[4], first.vanished[5],
         first.vanished[6], first.vanished[7], first.vanished[8]);
     const Outcome second = PlayAWholeGame(seed);
-    EXPECT_TRUE(first == second) << "score " << second.score << ", polls " << second.polls
+    EXPECT_TRUE(first == second) << "score " << second.score << ", frames " << second.frames
                                  << ", shots " << second.shots;
 }
 

@@ -39,6 +39,24 @@ bool HeldBack(const GameScreen& g) {
     }
 }
 
+// The shot goes off two frames on, by when the walker may have taken two
+// steps: the point must hit it where it is and where it will be.
+bool HitsNowAndOnTheWay(GameScreen& g, Entity& e) {
+    const Kind k = KindOfType(e.type);
+    const bool right = k == Kind::F ? e.flip == 0 : e.state == 0;
+    const float step = 2.0f * g.WalkerSpeed(k, LaneOfType(e.type)) * (right ? 1.0f : -1.0f);
+    const float x = e.x;
+    bool hits = true;
+    for (float dx : {0.0f, step}) {
+        e.x = x + dx;
+        g.shotPending = 1;
+        g.shotConsumed = 0;
+        hits = hits && g.HitTest(e);
+    }
+    e.x = x;
+    return hits;
+}
+
 }  // namespace
 
 bool Marksman::Wanted(GameScreen& g, const Entity& e) const {
@@ -75,9 +93,7 @@ bool Marksman::AimAt(GameScreen& g, Entity& e, int& x, int& y) const {
                 if (px < 200 || px > 598 || py < 0 || py >= 600) continue;
                 g.crosshairX = px;
                 g.crosshairY = py;
-                g.shotPending = 1;
-                g.shotConsumed = 0;
-                if (g.HitTest(e)) {
+                if (HitsNowAndOnTheWay(g, e)) {
                     x = px;
                     y = py;
                     found = true;
