@@ -1,8 +1,11 @@
-// Loading pictures against decoding them with libpng alone, and the cost of
-// a frame of many sprites per texel format on the software renderer.
+// Loading pictures and music against decoding the same files with libpng or
+// vorbisfile alone, and the cost of a frame of many sprites per texel format
+// on the software renderer.
 #include <benchmark/benchmark.h>
 #include <png.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,8 +18,11 @@
 #include "engine/media/renderer.h"
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
+#include "engine/sound/music_slots.h"
 #include "media_fixtures.h"
+#include "platform/audio.h"
 #include "platform/display_surface.h"
+#include "sound_fixtures.h"
 #include "test_platform.h"
 
 namespace {
@@ -63,49 +69,140 @@ World& TheWorld() {
     return world;
 }
 
-double loadMs = 0, decodeMs = 0;
+using Clock = std::chrono::steady_clock;
 
-double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BM_LoadPictures(benchmark::State& state) {
-    World& w = TheWorld();
-    double total = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        TextureCache cache;
-        cache.folder = w.dir.Path() + "/gfx/";
-        for (const std::string& n : w.names) cache.Load(n, kFormatA4R4G4B4);
-        cache.Clear();
-        total += Since(start);
+// A loader against bare decoding, measured in rounds that take each file
+// both ways in turn, so that both sides see the same state of a shared
+// machine. The figures are medians over the rounds.
+struct Comparison {
+    std::vector<double> load, decode, ratio;
+    void Add(double l, double d) {
+        load.push_back(l);
+        decode.push_back(d);
+        ratio.push_back(d > 0 ? l / d : 0);
     }
-    loadMs = total / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_LoadPictures)->Unit(benchmark::kMillisecond);
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    void Print(const char* what, const char* bare) const {
+        if (ratio.empty()) return;
+        std::printf("%s: load %.1f ms, %s alone %.1f ms, ratio %.3f (median of %zu rounds)\n", what,
+                    Median(load), bare, Median(decode), Median(ratio), ratio.size());
+    }
+};
 
-void BM_DecodeWithLibpngAlone(benchmark::State& state) {
+Comparison pictures, music;
+size_t pictureCount = 0;
+
+// Runs load and decode in turn, adding their times. Each side goes first in
+// every other round: the first to read a file pays for bringing it into the
+// caches.
+template <typename Load, typename Decode>
+void TakeTurns(bool loadFirst, Load&& load, Decode&& decode, double& loadMs, double& decodeMs) {
+    auto timed = [](auto&& f, double& ms) {
+        auto start = Clock::now();
+        f();
+        ms += Since(start);
+    };
+    if (loadFirst) timed(load, loadMs);
+    timed(decode, decodeMs);
+    if (!loadFirst) timed(load, loadMs);
+}
+
+// What libpng alone needs for a picture: its rows in the same byte order.
+void DecodeWithLibpng(const std::string& path, std::vector<uint8_t>& buffer) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return;
+    image.format = PNG_FORMAT_BGRA;
+    buffer.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr);
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+void BM_PicturesAgainstLibpng(benchmark::State& state) {
     World& w = TheWorld();
-    double total = 0;
+    std::string folder = w.dir.Path() + "/gfx/";
     std::vector<uint8_t> buffer;
+    pictureCount = w.names.size();
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        for (const std::string& n : w.names) {
-            png_image image{};
-            image.version = PNG_IMAGE_VERSION;
-            std::string path = w.dir.Path() + "/gfx/" + n;
-            if (!png_image_begin_read_from_file(&image, path.c_str())) continue;
-            image.format = PNG_FORMAT_BGRA;
-            buffer.resize(PNG_IMAGE_SIZE(image));
-            png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr);
-            benchmark::DoNotOptimize(buffer.data());
-        }
-        total += Since(start);
+        double load = 0, decode = 0;
+        TextureCache cache;
+        cache.folder = folder;
+        bool loadFirst = pictures.ratio.size() % 2 == 0;
+        for (const std::string& n : w.names)
+            TakeTurns(
+                loadFirst, [&] { cache.Load(n, kFormatA4R4G4B4); },
+                [&] { DecodeWithLibpng(folder + n, buffer); }, load, decode);
+        auto t2 = Clock::now();
+        cache.Clear();
+        load += Since(t2);
+        pictures.Add(load, decode);
+        state.SetIterationTime((load + decode) / 1000);
     }
-    decodeMs = total / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DecodeWithLibpngAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PicturesAgainstLibpng)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+const std::string& TrackPath() {
+    static testsupport::TempDir dir;
+    static const std::string path = dir.Write("track.ogg", testsupport::MakeOgg(30.0));
+    return path;
+}
+
+// What vorbisfile alone needs for the track: open, decode everything into a
+// buffer that is already large enough, close.
+long DecodeWithVorbisfile(const std::string& path, std::vector<char>& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    OggVorbis_File vf;
+    if (!f || ov_open(f, &vf, nullptr, 0) != 0) {
+        if (f) std::fclose(f);
+        return 0;
+    }
+    long total = 0;
+    int section = 0;
+    for (;;) {
+        if (out.size() - static_cast<size_t>(total) < 4096) out.resize(out.size() * 2);
+        long got = ov_read(&vf, out.data() + total, static_cast<int>(out.size() - total), 0, 2, 1,
+                           &section);
+        if (got == 0) break;
+        if (got > 0) total += got;
+        if (got < 0 && got != OV_HOLE) break;
+    }
+    ov_clear(&vf);
+    benchmark::DoNotOptimize(out.data());
+    return total;
+}
+
+void BM_MusicAgainstVorbisfile(benchmark::State& state) {
+    const std::string& path = TrackPath();
+    platform::ManualAudioOutput out;
+    out.Open();
+    out.CreatePrimary();
+    std::vector<char> buffer(1 << 20);
+    DecodeWithVorbisfile(path, buffer);  // grows the buffer to the track's size
+    for (auto _ : state) {
+        MusicSlots slots;
+        slots.directSound = &out;
+        double load = 0, decode = 0;
+        TakeTurns(
+            music.ratio.size() % 2 == 0, [&] { slots.Load(path); },
+            [&] { DecodeWithVorbisfile(path, buffer); }, load, decode);
+        slots.ReleaseBuffers();
+        music.Add(load, decode);
+        state.SetIterationTime((load + decode) / 1000);
+    }
+}
+BENCHMARK(BM_MusicAgainstVorbisfile)
+    ->UseManualTime()
+    ->Iterations(25)
+    ->Unit(benchmark::kMillisecond);
 
 // One frame: an opaque back layer, two layers with transparent parts and
 // 550 sprites of 64 x 64, all but the back layer in the format measured.
@@ -178,9 +275,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (loadMs > 0 && decodeMs > 0)
-        std::printf("\n%zu pictures: load %.1f ms, libpng alone %.1f ms, ratio %.2f\n",
-                    TheWorld().names.size(), loadMs, decodeMs, loadMs / decodeMs);
+    std::printf("\n");
+    std::string what = std::to_string(pictureCount) + " pictures";
+    pictures.Print(what.c_str(), "libpng");
+    music.Print("a 30 s music track", "vorbisfile");
     std::printf(
         "kinds: 0 plain, 1 alpha 0.6, 2 turned 1 degree, 3 scaled 1.25, 4 mirrored, 5 layers "
         "only\n");

@@ -93,20 +93,25 @@ void GameScreen::ApplyEffectTemplate(const EntityTemplate& effect, Entity& e) {
     e.animIndex = 0;
 }
 
+namespace {
+
+// Scores the points and shows them in the popup, `rise` pixels above the
+// crosshair.
+void Award(GameScreen& g, int points, float rise) {
+    g.popupX = static_cast<float>(g.crosshairX);
+    g.popupY = static_cast<float>(g.crosshairY) - rise;
+    g.popupValue = points;
+    g.score += points;
+    g.messageTimer = 5;
+    g.popupVisible = true;
+}
+
+}  // namespace
+
 void GameScreen::AwardHit(const Entity& e) {
-    popupX = static_cast<float>(crosshairX);
-    popupY = static_cast<float>(crosshairY) - 150.0f;
-    popupValue = e.points[currentWeapon];
-    score += popupValue;
-    messageTimer = 5;
-    popupVisible = true;
+    Award(*this, e.points[currentWeapon], 150.0f);
 }
 
 void GameScreen::AwardBonus(const EntityTemplate& t) {
-    popupX = static_cast<float>(crosshairX);
-    popupY = static_cast<float>(crosshairY) - 80.0f;
-    popupValue = t.points[currentWeapon];
-    score += popupValue;
-    messageTimer = 5;
-    popupVisible = true;
+    Award(*this, t.points[currentWeapon], 80.0f);
 }

@@ -129,6 +129,10 @@ class AudioOutput {
     // (unsupported sample size, channel count or rate) or the size is 0.
     Samples CreateSamples(const PcmFormat& format, const void* bytes, uint32_t size,
                           const std::string& name);
+    // The same for the first size bytes of 16-bit samples, taken over
+    // without a copy when they are already in the mix format.
+    Samples CreateSamples(const PcmFormat& format, std::vector<int16_t>&& pcm, uint32_t size,
+                          const std::string& name);
     // A voice on shared samples; null when samples is null or too many voices exist.
     Voice* CreateVoice(const Samples& samples);
     // Stops and frees a voice; the pointer is dead afterwards.

@@ -194,6 +194,24 @@ Samples AudioOutput::CreateSamples(const PcmFormat& format, const void* bytes, u
     return data;
 }
 
+Samples AudioOutput::CreateSamples(const PcmFormat& format, std::vector<int16_t>&& pcm,
+                                   uint32_t size, const std::string& name) {
+    if (size > pcm.size() * 2) return nullptr;
+    bool mixFormat =
+        format.bitsPerSample == 16 && format.channels == kMixChannels && format.rate == kMixRate;
+    uint32_t frames = size / 4;
+    if (!mixFormat || frames == 0) return CreateSamples(format, pcm.data(), size, name);
+    auto data = std::make_shared<SampleData>();
+    data->sourceBytes = size;
+    data->sourceFrameBytes = 4;
+    data->sourceFrames = frames;
+    data->name = name;
+    pcm.resize(static_cast<size_t>(frames) * 2);  // a partial last frame is not played
+    data->frames = std::move(pcm);
+    data->frameCount = frames;
+    return data;
+}
+
 Voice* AudioOutput::CreateVoice(const Samples& samples) {
     if (!samples) return nullptr;
     std::lock_guard<std::recursive_mutex> guard(lock_);

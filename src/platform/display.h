@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +64,8 @@ class DisplayTexture {
     int Height() const { return height_; }
     int Format() const { return format_; }
     int Pitch() const { return pitch_; }
-    uint8_t* Texels() { return texels_.data(); }
-    const uint8_t* Texels() const { return texels_.data(); }
+    uint8_t* Texels() { return texels_.get(); }
+    const uint8_t* Texels() const { return texels_.get(); }
     // Sends the CPU copy to the renderer; false when it cannot.
     virtual bool Upload() = 0;
 
@@ -73,8 +74,12 @@ class DisplayTexture {
     int height_ = 0;
     int format_ = 0;
     int pitch_ = 0;
-    std::vector<uint8_t> texels_;
+    std::unique_ptr<uint8_t[]> texels_;
 };
+
+// The rows of a picture, top row first: each call gives the next row (valid
+// until the following call), or null when it cannot be read.
+using RowSource = std::function<const uint8_t*()>;
 
 // The drawing device of the one window: frames of alpha-blended sprites.
 class Display {
@@ -102,10 +107,11 @@ class Display {
 
     // An empty (zeroed) texture; null when it cannot be made.
     virtual std::unique_ptr<DisplayTexture> CreateTexture(int width, int height, int format) = 0;
-    // A texture filled from picture rows, converted to the format.
+    // A texture filled from picture rows, converted to the format as they
+    // come; null when it cannot be made or a row is missing.
     virtual std::unique_ptr<DisplayTexture> CreateTextureFrom(int width, int height, int format,
-                                                              const void* rows, int pitch,
-                                                              SourceLayout layout) = 0;
+                                                              SourceLayout layout,
+                                                              const RowSource& rows) = 0;
 
     // Draws the source rectangle (texels; may reach outside the texture, which
     // clips it) stretched over (x, y, w, h), alpha 0..1 multiplying the

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -81,49 +82,109 @@ void ClipAxis(int& s0, int& sl, int& d0, int& dl, int view, bool flip) {
     dl = static_cast<int>(nd1 - nd0);
 }
 
-// Picture rows (bytes blue, green, red and maybe alpha) to texels of a
-// format, each channel cut to its top bits.
-void ConvertRows(SourceLayout layout, const uint8_t* rows, int pitch, int width, int height,
-                 int format, uint8_t* out, int outPitch) {
-    int step = layout == SourceLayout::Bgr24 ? 3 : 4;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* p = rows + static_cast<size_t>(y) * pitch;
-        uint8_t* q = out + static_cast<size_t>(y) * outPitch;
-        for (int x = 0; x < width; ++x, p += step) {
-            uint32_t b = p[0], g = p[1], r = p[2], a = step == 4 ? p[3] : 255;
-            switch (format) {
-                case kFormatA8R8G8B8:
-                case kFormatX8R8G8B8: {
-                    uint32_t v = (a << 24) | (r << 16) | (g << 8) | b;
-                    std::memcpy(q + 4 * x, &v, 4);
-                    break;
-                }
-                case kFormatR5G6B5: {
-                    auto v = static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-                    std::memcpy(q + 2 * x, &v, 2);
-                    break;
-                }
-                case kFormatA1R5G5B5: {
-                    auto v = static_cast<uint16_t>(((a >> 7) << 15) | ((r >> 3) << 10) |
-                                                   ((g >> 3) << 5) | (b >> 3));
-                    std::memcpy(q + 2 * x, &v, 2);
-                    break;
-                }
-                case kFormatA4R4G4B4: {
-                    auto v = static_cast<uint16_t>(((a >> 4) << 12) | ((r >> 4) << 8) |
-                                                   ((g >> 4) << 4) | (b >> 4));
-                    std::memcpy(q + 2 * x, &v, 2);
-                    break;
-                }
-                default:
-                    break;
+// A 16-bit texel with alpha widened to ARGB8888, each channel's bits
+// repeated downward so that full values stay full.
+inline uint32_t Widen4444(uint32_t v) {
+    uint32_t nibbles =
+        ((v & 0xF000u) << 12) | ((v & 0x0F00u) << 8) | ((v & 0x00F0u) << 4) | (v & 0xFu);
+    return nibbles * 17u;
+}
+inline uint32_t Widen1555(uint32_t v) {
+    uint32_t fives = ((v & 0x7C00u) << 9) | ((v & 0x03E0u) << 6) | ((v & 0x001Fu) << 3);
+    return ((v & 0x8000u) ? 0xFF000000u : 0u) | fives | ((fives >> 5) & 0x070707u);
+}
+
+// One source pixel as ARGB8888 (bytes blue, green, red and maybe alpha).
+template <SourceLayout kLayout>
+inline uint32_t SourcePixel(const uint8_t* p) {
+    if constexpr (kLayout == SourceLayout::Bgra32) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap32(v);
+        return v;
+    } else {
+        return 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+    }
+}
+
+// Each channel cut to its top bits.
+template <int kFormat>
+inline uint16_t Narrow(uint32_t v) {
+    if constexpr (kFormat == kFormatR5G6B5)
+        return static_cast<uint16_t>(((v >> 8) & 0xF800u) | ((v >> 5) & 0x07E0u) |
+                                     ((v >> 3) & 0x001Fu));
+    else if constexpr (kFormat == kFormatA1R5G5B5)
+        return static_cast<uint16_t>(((v >> 16) & 0x8000u) | ((v >> 9) & 0x7C00u) |
+                                     ((v >> 6) & 0x03E0u) | ((v >> 3) & 0x001Fu));
+    else
+        return static_cast<uint16_t>(((v >> 16) & 0xF000u) | ((v >> 12) & 0x0F00u) |
+                                     ((v >> 8) & 0x00F0u) | ((v >> 4) & 0x000Fu));
+}
+
+// Loading time goes mostly into this loop after decoding: wider vectors
+// where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define SONNENDECK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SONNENDECK_VECTOR_CLONES
+#endif
+
+// One picture row to a row of texels of the format and, for the formats
+// that are drawn as 32-bit texels, to the drawn row as well.
+template <SourceLayout kLayout, int kFormat>
+SONNENDECK_VECTOR_CLONES void ConvertRow(const uint8_t* __restrict source, int width,
+                                         uint8_t* __restrict texels, uint32_t* __restrict drawn) {
+    constexpr int kStep = kLayout == SourceLayout::Bgr24 ? 3 : 4;
+    if constexpr (kFormat == kFormatA8R8G8B8 || kFormat == kFormatX8R8G8B8) {
+        if constexpr (kLayout == SourceLayout::Bgra32 &&
+                      std::endian::native == std::endian::little) {
+            std::memcpy(texels, source, static_cast<size_t>(width) * 4);
+        } else {
+            for (int x = 0; x < width; ++x) {
+                uint32_t v = SourcePixel<kLayout>(source + kStep * x);
+                std::memcpy(texels + 4 * x, &v, 4);
             }
+        }
+    } else {
+        for (int x = 0; x < width; ++x) {
+            uint16_t t = Narrow<kFormat>(SourcePixel<kLayout>(source + kStep * x));
+            std::memcpy(texels + 2 * x, &t, 2);
+            if constexpr (kFormat == kFormatA4R4G4B4) drawn[x] = Widen4444(t);
+            if constexpr (kFormat == kFormatA1R5G5B5) drawn[x] = Widen1555(t);
         }
     }
 }
 
-// 16-bit texels with alpha widened to ARGB8888, each channel's bits repeated
-// downward so that full values stay full.
+using RowConverter = void (*)(const uint8_t*, int, uint8_t*, uint32_t*);
+
+template <SourceLayout kLayout>
+RowConverter ConverterFor(int format) {
+    switch (format) {
+        case kFormatA8R8G8B8:
+            return ConvertRow<kLayout, kFormatA8R8G8B8>;
+        case kFormatX8R8G8B8:
+            return ConvertRow<kLayout, kFormatX8R8G8B8>;
+        case kFormatR5G6B5:
+            return ConvertRow<kLayout, kFormatR5G6B5>;
+        case kFormatA1R5G5B5:
+            return ConvertRow<kLayout, kFormatA1R5G5B5>;
+        case kFormatA4R4G4B4:
+            return ConvertRow<kLayout, kFormatA4R4G4B4>;
+        default:
+            return nullptr;
+    }
+}
+
+RowConverter ConverterFor(SourceLayout layout, int format) {
+    return layout == SourceLayout::Bgr24 ? ConverterFor<SourceLayout::Bgr24>(format)
+                                         : ConverterFor<SourceLayout::Bgra32>(format);
+}
+
+bool DrawnWide(int format) {
+    return format == kFormatA1R5G5B5 || format == kFormatA4R4G4B4;
+}
+
+// 16-bit texels with alpha widened to the ARGB8888 texels they are drawn as.
 void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int height,
                   uint32_t* out) {
     for (int y = 0; y < height; ++y) {
@@ -131,22 +192,7 @@ void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int h
         for (int x = 0; x < width; ++x) {
             uint16_t v;
             std::memcpy(&v, p + 2 * x, 2);
-            uint32_t a, r, g, b;
-            if (format == kFormatA4R4G4B4) {
-                a = (v >> 12) * 17u;
-                r = ((v >> 8) & 15u) * 17u;
-                g = ((v >> 4) & 15u) * 17u;
-                b = (v & 15u) * 17u;
-            } else {
-                a = (v & 0x8000u) ? 255u : 0u;
-                r = (v >> 10) & 31u;
-                g = (v >> 5) & 31u;
-                b = v & 31u;
-                r = (r << 3) | (r >> 2);
-                g = (g << 3) | (g >> 2);
-                b = (b << 3) | (b >> 2);
-            }
-            *out++ = (a << 24) | (r << 16) | (g << 8) | b;
+            *out++ = format == kFormatA4R4G4B4 ? Widen4444(v) : Widen1555(v);
         }
     }
 }
@@ -184,13 +230,14 @@ PixelRect SnapCentred(float cx, float cy, float w, float h) {
 }
 
 SdlDisplayTexture::SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, int width, int height,
-                                     int format)
+                                     int format, bool zeroed)
     : owner_(owner), texture_(texture) {
     width_ = width;
     height_ = height;
     format_ = format;
     pitch_ = width * BytesPerTexel(format);
-    texels_.assign(static_cast<size_t>(pitch_) * static_cast<size_t>(height), 0);
+    size_t bytes = static_cast<size_t>(pitch_) * static_cast<size_t>(height);
+    texels_.reset(zeroed ? new uint8_t[bytes]() : new uint8_t[bytes]);
 }
 
 SdlDisplayTexture::~SdlDisplayTexture() {
@@ -207,13 +254,13 @@ void SdlDisplayTexture::Detach() {
 
 bool SdlDisplayTexture::Upload() {
     if (!texture_) return false;
-    if (format_ != kFormatA1R5G5B5 && format_ != kFormatA4R4G4B4)
-        return SDL_UpdateTexture(texture_, nullptr, texels_.data(), pitch_) == 0;
+    if (!DrawnWide(format_))
+        return SDL_UpdateTexture(texture_, nullptr, texels_.get(), pitch_) == 0;
     // Renderers draw these as 32-bit texels; widening here is much quicker
     // than SDL's general converter. One scratch buffer serves every upload.
     static std::vector<uint32_t> wide;
     wide.resize(static_cast<size_t>(width_) * height_);
-    ExpandTexels(format_, texels_.data(), pitch_, width_, height_, wide.data());
+    ExpandTexels(format_, texels_.get(), pitch_, width_, height_, wide.data());
     return SDL_UpdateTexture(texture_, nullptr, wide.data(), width_ * 4) == 0;
 }
 
@@ -264,23 +311,53 @@ SDL_Renderer* SdlDisplay::MakeRenderer(void* nativeWindow, int device) {
     return r;
 }
 
+bool SdlDisplay::ComposesFrames(int, int) {
+    return true;
+}
+
 bool SdlDisplay::Open(void* nativeWindow, int device, int width, int height) {
     Close();
     renderer_ = MakeRenderer(nativeWindow, device);
     if (!renderer_) return false;
-    if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
+    if (ComposesFrames(width, height)) {
+        // Every sprite is drawn at the logical size, as on a display of that
+        // size, so that scaling cannot pull texels from beside a picture cut
+        // from a sheet into its edges; the finished frame is scaled once.
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+        if (frame_) {
+            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+            if (SDL_SetRenderTarget(renderer_, frame_) != 0) {
+                SDL_DestroyTexture(frame_);
+                frame_ = nullptr;
+            }
+        }
+    }
+    // Without a frame the renderer scales each draw itself.
+    if (!frame_ && SDL_RenderSetLogicalSize(renderer_, width, height) != 0) {
         Close();
         return false;
     }
     viewWidth_ = width;
     viewHeight_ = height;
+    clipWidth_ = clipHeight_ = 0;
     return true;
+}
+
+void SdlDisplay::ApplyClip() {
+    if (clipWidth_ <= 0 && clipHeight_ <= 0) return;
+    SDL_Rect clip{0, 0, clipWidth_, clipHeight_};
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 bool SdlDisplay::SetClip(int width, int height) {
     if (!renderer_) return false;
     SDL_Rect clip{0, 0, width, height};
-    return SDL_RenderSetClipRect(renderer_, &clip) == 0;
+    if (SDL_RenderSetClipRect(renderer_, &clip) != 0) return false;
+    clipWidth_ = width;
+    clipHeight_ = height;
+    return true;
 }
 
 bool SdlDisplay::SetFiltering(bool linear) {
@@ -301,6 +378,8 @@ bool SdlDisplay::OutputSize(int& width, int& height) {
 void SdlDisplay::Close() {
     for (SdlDisplayTexture* t : textures_) t->Detach();
     textures_.clear();
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -315,47 +394,93 @@ void SdlDisplay::EndFrame() {
     if (renderer_) SDL_RenderFlush(renderer_);
 }
 
+// The composed frame, scaled to fit the output with its shape kept and
+// centred, black bars beside it.
+bool SdlDisplay::ShowFrame() {
+    if (SDL_SetRenderTarget(renderer_, nullptr) != 0) return false;
+    int outW = 0, outH = 0;
+    bool ok = SDL_GetRendererOutputSize(renderer_, &outW, &outH) == 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (ok && outW > 0 && outH > 0) {
+        double scale = std::min(static_cast<double>(outW) / viewWidth_,
+                                static_cast<double>(outH) / viewHeight_);
+        int w = std::max(1, static_cast<int>(std::lround(viewWidth_ * scale)));
+        int h = std::max(1, static_cast<int>(std::lround(viewHeight_ * scale)));
+        SDL_Rect dst{(outW - w) / 2, (outH - h) / 2, w, h};
+        ok = SDL_RenderCopy(renderer_, frame_, nullptr, &dst) == 0;
+    }
+    SDL_RenderPresent(renderer_);
+    // Drawing goes to the frame again, also outside BeginFrame.
+    if (SDL_SetRenderTarget(renderer_, frame_) != 0) ok = false;
+    ApplyClip();
+    return ok;
+}
+
 bool SdlDisplay::Present() {
     if (!renderer_) return false;
+    if (frame_) return ShowFrame();
     SDL_RenderPresent(renderer_);
     return true;
 }
 
-std::unique_ptr<SdlDisplayTexture> SdlDisplay::NewTexture(int width, int height, int format) {
+std::unique_ptr<SdlDisplayTexture> SdlDisplay::NewTexture(int width, int height, int format,
+                                                          bool zeroed) {
     Uint32 sdlFormat = SdlFormat(format);
     if (!renderer_ || sdlFormat == SDL_PIXELFORMAT_UNKNOWN || width <= 0 || height <= 0)
         return nullptr;
     // The video texture is rewritten every frame; the others once.
     int access = format == kFormatX8R8G8B8 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-    Uint32 drawn = (format == kFormatA1R5G5B5 || format == kFormatA4R4G4B4)
-                       ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)
-                       : sdlFormat;
+    Uint32 drawn = DrawnWide(format) ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : sdlFormat;
     SDL_Texture* t = SDL_CreateTexture(renderer_, drawn, access, width, height);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    auto texture = std::make_unique<SdlDisplayTexture>(this, t, width, height, format);
+    auto texture = std::make_unique<SdlDisplayTexture>(this, t, width, height, format, zeroed);
     textures_.insert(texture.get());
     return texture;
 }
 
 std::unique_ptr<DisplayTexture> SdlDisplay::CreateTexture(int width, int height, int format) {
-    std::unique_ptr<SdlDisplayTexture> t = NewTexture(width, height, format);
+    std::unique_ptr<SdlDisplayTexture> t = NewTexture(width, height, format, true);
     if (!t || !t->Upload()) return nullptr;
     return t;
 }
 
 std::unique_ptr<DisplayTexture> SdlDisplay::CreateTextureFrom(int width, int height, int format,
-                                                              const void* rows, int pitch,
-                                                              SourceLayout layout) {
-    if (!rows) return nullptr;
-    int sourceBytes = layout == SourceLayout::Bgr24 ? 3 : 4;
-    if (pitch < width * sourceBytes) return nullptr;
-    std::unique_ptr<SdlDisplayTexture> t = NewTexture(width, height, format);
-    if (!t) return nullptr;
-    ConvertRows(layout, static_cast<const uint8_t*>(rows), pitch, width, height, format,
-                t->Texels(), t->Pitch());
-    if (!t->Upload()) return nullptr;
+                                                              SourceLayout layout,
+                                                              const RowSource& rows) {
+    if (!rows || !ConverterFor(layout, format)) return nullptr;
+    std::unique_ptr<SdlDisplayTexture> t = NewTexture(width, height, format, false);
+    if (!t || !Fill(*t, layout, rows)) return nullptr;
     return t;
+}
+
+// Each row is converted once, into the CPU copy and, for the formats drawn
+// as 32-bit texels, into a strip of drawn rows; strips are uploaded as they
+// fill, so no further copy of the whole picture is made.
+bool SdlDisplay::Fill(SdlDisplayTexture& t, SourceLayout layout, const RowSource& rows) {
+    RowConverter convert = ConverterFor(layout, t.Format());
+    const int w = t.Width(), h = t.Height(), pitch = t.Pitch();
+    const bool wide = DrawnWide(t.Format());
+    uint8_t* texels = t.Texels();
+    auto cpuRow = [&](int y) { return texels + static_cast<size_t>(y) * pitch; };
+
+    constexpr int kStripBytes = 256 << 10;
+    const int stripRows = std::clamp(kStripBytes / (w * 4), 1, h);
+    std::vector<uint32_t> strip(wide ? static_cast<size_t>(w) * stripRows : 0);
+    for (int y0 = 0; y0 < h; y0 += stripRows) {
+        int n = std::min(stripRows, h - y0);
+        for (int i = 0; i < n; ++i) {
+            const uint8_t* row = rows();
+            if (!row) return false;
+            convert(row, w, cpuRow(y0 + i),
+                    wide ? strip.data() + static_cast<size_t>(i) * w : nullptr);
+        }
+        SDL_Rect r{0, y0, w, n};
+        const void* from = wide ? static_cast<const void*>(strip.data()) : cpuRow(y0);
+        if (SDL_UpdateTexture(t.Native(), &r, from, wide ? w * 4 : pitch) != 0) return false;
+    }
+    return true;
 }
 
 SdlDisplayTexture* SdlDisplay::Prepare(DisplayTexture& texture, float alpha) {

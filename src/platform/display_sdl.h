@@ -15,7 +15,9 @@ class SdlDisplay;
 // closes first, so that a late destruction never touches a freed renderer.
 class SdlDisplayTexture : public DisplayTexture {
   public:
-    SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, int width, int height, int format);
+    // The CPU copy starts zeroed unless the caller fills every texel at once.
+    SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, int width, int height, int format,
+                      bool zeroed);
     ~SdlDisplayTexture() override;
     bool Upload() override;
 
@@ -50,8 +52,8 @@ class SdlDisplay : public Display {
     bool Present() override;
     std::unique_ptr<DisplayTexture> CreateTexture(int width, int height, int format) override;
     std::unique_ptr<DisplayTexture> CreateTextureFrom(int width, int height, int format,
-                                                      const void* rows, int pitch,
-                                                      SourceLayout layout) override;
+                                                      SourceLayout layout,
+                                                      const RowSource& rows) override;
     bool Draw(DisplayTexture& texture, const PixelRect& source, float x, float y, float w, float h,
               float alpha, bool flipX, bool flipY) override;
     bool DrawRotated(DisplayTexture& texture, const PixelRect& source, float cx, float cy, float w,
@@ -62,16 +64,26 @@ class SdlDisplay : public Display {
   protected:
     // Makes the renderer; the window display and the surface display differ here.
     virtual SDL_Renderer* MakeRenderer(void* nativeWindow, int device);
+    // Whether frames are composed at the logical size and then scaled to the
+    // output as one picture (a window, whose size the desktop decides), or
+    // drawn straight onto the output.
+    virtual bool ComposesFrames(int width, int height);
 
     SDL_Renderer* renderer_ = nullptr;
 
   private:
     SdlDisplayTexture* Prepare(DisplayTexture& texture, float alpha);
-    std::unique_ptr<SdlDisplayTexture> NewTexture(int width, int height, int format);
+    std::unique_ptr<SdlDisplayTexture> NewTexture(int width, int height, int format, bool zeroed);
+    bool Fill(SdlDisplayTexture& texture, SourceLayout layout, const RowSource& rows);
+    bool ShowFrame();
+    void ApplyClip();
 
     bool linear_ = true;
     int viewWidth_ = 0;  // the logical screen
     int viewHeight_ = 0;
+    int clipWidth_ = 0;  // the clip asked for; 0: none
+    int clipHeight_ = 0;
+    SDL_Texture* frame_ = nullptr;  // the composed frame, when frames are composed
     std::set<SdlDisplayTexture*> textures_;
 };
 

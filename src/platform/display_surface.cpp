@@ -25,6 +25,10 @@ SDL_Renderer* SurfaceDisplay::MakeRenderer(void*, int device) {
     return SDL_CreateSoftwareRenderer(surface_);
 }
 
+bool SurfaceDisplay::ComposesFrames(int width, int height) {
+    return width != width_ || height != height_;
+}
+
 bool SurfaceDisplay::Present() {
     if (!SdlDisplay::Present()) return false;
     ++frames;

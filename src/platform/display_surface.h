@@ -9,8 +9,9 @@ struct SDL_Surface;
 
 namespace platform {
 
-// The test display: SDL's software renderer drawing on an 800 x 600 RGB565
-// surface whose pixels can be read back.
+// The test display: SDL's software renderer drawing on an RGB565 surface
+// (800 x 600 unless told) whose pixels can be read back. A surface of another
+// size than the screen gets the screen's frames scaled, as a window does.
 class SurfaceDisplay : public SdlDisplay {
   public:
     SurfaceDisplay(int width = 800, int height = 600);
@@ -31,6 +32,7 @@ class SurfaceDisplay : public SdlDisplay {
 
   protected:
     SDL_Renderer* MakeRenderer(void* nativeWindow, int device) override;
+    bool ComposesFrames(int width, int height) override;
 
   private:
     void Flush();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 
 namespace platform {
 
@@ -26,13 +27,24 @@ class InputSource {
 };
 
 // The real devices, read from SDL's state (events are pumped on every read).
+// A key or button that went down and up again since the last read reads as
+// down once, so that a tap shorter than a frame is not lost.
 class SdlInputSource : public InputSource {
   public:
+    ~SdlInputSource() override;
     bool Open(void* nativeWindow) override;
     void Close() override;
     ReadResult ReadKeyboard(uint8_t keys[256]) override;
     ReadResult ReadMouse(int& dx, int& dy, uint8_t buttons[4]) override;
     bool Reacquire() override { return true; }
+
+  private:
+    static int Watch(void* self, union SDL_Event* event);
+
+    bool watching_ = false;
+    std::mutex lock_;  // events may be queued from another thread
+    std::array<bool, 256> pressedKeys_{};
+    std::array<bool, 4> pressedButtons_{};
 };
 
 // DirectInput key code for an SDL scancode; 0 for keys without one.

@@ -129,17 +129,66 @@ int DikFromScancode(int scancode) {
     return 0;
 }
 
+namespace {
+
+// SDL's button number to the position in DirectInput's order.
+int ButtonIndex(int sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_X1:
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+SdlInputSource::~SdlInputSource() {
+    if (watching_ && SDL_WasInit(SDL_INIT_EVENTS)) SDL_DelEventWatch(Watch, this);
+}
+
+// Sees every event as it is queued, also those pumped by the window's queue.
+int SdlInputSource::Watch(void* self, SDL_Event* e) {
+    auto* source = static_cast<SdlInputSource*>(self);
+    if (e->type == SDL_KEYDOWN && !e->key.repeat) {
+        int dik = DikFromScancode(e->key.keysym.scancode);
+        if (dik) {
+            std::lock_guard<std::mutex> guard(source->lock_);
+            source->pressedKeys_[dik] = true;
+        }
+    } else if (e->type == SDL_MOUSEBUTTONDOWN) {
+        int b = ButtonIndex(e->button.button);
+        if (b >= 0) {
+            std::lock_guard<std::mutex> guard(source->lock_);
+            source->pressedButtons_[b] = true;
+        }
+    }
+    return 1;
+}
+
 bool SdlInputSource::Open(void* nativeWindow) {
     // Relative mode hides and confines the pointer; drivers without it
     // (headless ones) still work, the mouse simply never moves.
     if (nativeWindow) SDL_SetRelativeMouseMode(SDL_TRUE);
     int dx, dy;
     SDL_GetRelativeMouseState(&dx, &dy);  // drop motion from before
+    if (!watching_ && SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_AddEventWatch(Watch, this);
+        watching_ = true;
+    }
     return true;
 }
 
 void SdlInputSource::Close() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(SDL_FALSE);
+    if (watching_ && SDL_WasInit(SDL_INIT_EVENTS)) SDL_DelEventWatch(Watch, this);
+    watching_ = false;
 }
 
 ReadResult SdlInputSource::ReadKeyboard(uint8_t keys[256]) {
@@ -152,6 +201,10 @@ ReadResult SdlInputSource::ReadKeyboard(uint8_t keys[256]) {
     if (!state) return ReadResult::Failed;
     for (const KeyPair& k : kKeyMap)
         if (k.scancode < count && state[k.scancode]) keys[k.dik] = 0x80;
+    std::lock_guard<std::mutex> guard(lock_);
+    for (int k = 0; k < 256; ++k)
+        if (pressedKeys_[k]) keys[k] = 0x80;
+    pressedKeys_.fill(false);
     return ReadResult::Ok;
 }
 
@@ -161,6 +214,10 @@ ReadResult SdlInputSource::ReadMouse(int& dx, int& dy, uint8_t buttons[4]) {
     buttons[1] = (mask & SDL_BUTTON(SDL_BUTTON_RIGHT)) ? 0x80 : 0;
     buttons[2] = (mask & SDL_BUTTON(SDL_BUTTON_MIDDLE)) ? 0x80 : 0;
     buttons[3] = (mask & SDL_BUTTON(SDL_BUTTON_X1)) ? 0x80 : 0;
+    std::lock_guard<std::mutex> guard(lock_);
+    for (int b = 0; b < 4; ++b)
+        if (pressedButtons_[b]) buttons[b] = 0x80;
+    pressedButtons_.fill(false);
     return ReadResult::Ok;
 }
 

@@ -16,11 +16,26 @@ bool SdlWindow::Create(const std::string& title) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         videoStarted_ = true;
     }
-    Uint32 flags = SDL_WINDOW_HIDDEN;
     const char* windowed = std::getenv("SONNENDECK_WINDOWED");
-    if (!(windowed && *windowed && *windowed != '0')) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800,
-                               600, flags);
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 800, h = 600;
+    SDL_Rect desktop;
+    if (!(windowed && *windowed && *windowed != '0') && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        // Full screen on the desktop, and even as a plain window already as
+        // large as the desktop and without a frame: with no window manager
+        // to act on the full-screen request (a bare X server) the window
+        // still covers the display, and it never shows as a small framed
+        // window while going full screen or leaving it at the end.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = desktop.x;
+        y = desktop.y;
+        w = desktop.w;
+        h = desktop.h;
+    }
+    // Made for OpenGL at once where the system has it: an OpenGL renderer
+    // on another window would make SDL destroy it and make it anew.
+    window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!window_) window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     return window_ != nullptr;
 }
 

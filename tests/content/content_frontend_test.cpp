@@ -11,6 +11,7 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_platform.h"
@@ -195,10 +196,17 @@ TEST(FrontEndContent, RankingPicturesCarryPageFormAndHighlights) {
         ExpectSeamlessHighlight({path.c_str(), 9, 933, 71, 64, 175, 832});
         const Image img = LoadPng(Content() + path);
         // Register online on the page and submit on the panel share one
-        // highlight, so both normal looks must be the same pixels.
-        EXPECT_EQ(DifferentShare(img, 575, 77, img, 509, 831, 117, 67), 0.0);
+        // highlight: the same button on each background, which the
+        // highlight covers to its edge and leaves showing at its corners.
+        EXPECT_EQ(DifferentShare(img, 575 + 7, 77 + 7, img, 509 + 7, 831 + 7, 117 - 14, 67 - 14),
+                  0.0);
         EXPECT_GT(DifferentShare(img, 10, 790, img, 575, 77, 117, 67), 0.3);
-        EXPECT_EQ(OpaqueCount(img, 10, 790, 117, 67), 117 * 67);
+        EXPECT_EQ(OpaqueCount(img, 10 + 3, 790 + 7, 117 - 6, 67 - 14), 111 * 53);
+        EXPECT_EQ(OpaqueCount(img, 10 + 7, 790 + 3, 117 - 14, 67 - 6), 103 * 61);
+        for (auto [x, y] : {std::pair{10, 790}, {126, 790}, {10, 856}, {126, 856}})
+            EXPECT_EQ(img.Alpha(x, y), 0) << x << "," << y;
+        // Nothing boxes the button in on the page: its corners are the sky's.
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(img.At(575, 77)[c], img.At(574, 76)[c], 6);
         // The panel (160, 610)-(640, 910) is solid where the login and the
         // password are typed (screen (192, 80) and (192, 176) at scale 1.5).
         EXPECT_EQ(OpaqueCount(img, 192, 670, 250, 30), 250 * 30);

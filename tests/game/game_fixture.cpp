@@ -46,7 +46,8 @@ class CpuTexels : public platform::DisplayTexture {
         height_ = height;
         format_ = format;
         pitch_ = width * platform::BytesPerTexel(format);
-        texels_.assign(static_cast<size_t>(pitch_) * static_cast<size_t>(height), 0);
+        texels_ =
+            std::make_unique<uint8_t[]>(static_cast<size_t>(pitch_) * static_cast<size_t>(height));
     }
     bool Upload() override { return true; }
 };

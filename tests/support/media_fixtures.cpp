@@ -32,7 +32,8 @@ bool Write(const PngSpec& spec, std::string* out, png_bytep* rows) {
     }
     png_set_write_fn(png, out, Append, Flush);
     png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!spec.palette.empty())
         png_set_PLTE(png, info, reinterpret_cast<png_const_colorp>(spec.palette.data()),
                      static_cast<int>(spec.palette.size() / 3));

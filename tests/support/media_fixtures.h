@@ -21,6 +21,7 @@ struct PngSpec {
     std::vector<uint8_t> rows;
     std::vector<uint8_t> palette;  // red, green, blue per entry
     std::vector<uint8_t> trns;     // alpha per palette entry
+    bool interlaced = false;       // rows in the seven passes of Adam7
 };
 
 // The bytes of a PNG file as libpng writes them.

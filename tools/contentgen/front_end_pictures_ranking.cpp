@@ -101,14 +101,14 @@ cairo_surface_t* RenderKeyboard(bool highlighted) {
     return s;
 }
 
-// A full-rectangle button with a centred label of up to two lines.
+// A rounded button with a centred label of up to two lines, on whatever lies
+// beneath it. The highlighted look is one pixel larger all round, so that
+// drawn over the normal look it hides its edge; its corners stay clear.
 void DrawLabelButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
                      Colour fill, Colour text, bool highlighted) {
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    SetColour(cr, Colour{0.1, 0.14, 0.25});
-    cairo_fill(cr);
-    RoundedRect(cr, x + 2, y + 2, w - 4, h - 4, 7);
+    const double inset = highlighted ? 2 : 3;
+    RoundedRect(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, 7);
     SetColour(cr, fill);
     cairo_fill_preserve(cr);
     SetColour(cr, highlighted ? Colour{1, 1, 0.6} : Colour{0.75, 0.85, 1.0});

@@ -76,29 +76,35 @@ int64_t EdgeOf(int64_t k, int64_t length, int pixels) {
 }  // namespace
 
 void Texture::LoadFromFile(const std::string& path, int requested) {
-    PngImage image;
-    image.Load(path);
+    PngReader picture;
+    picture.Open(path);
 
     platform::SourceLayout layout;
-    if (image.bitsPerPixel == 24) {
+    if (picture.bitsPerPixel == 24) {
         layout = platform::SourceLayout::Bgr24;
-    } else if (image.bitsPerPixel == 32) {
+    } else if (picture.bitsPerPixel == 32) {
         layout = platform::SourceLayout::Bgra32;
     } else {
+        // A damaged picture is reported as such first, whatever its format.
+        picture.ReadRest();
         throw Error("Error while loading texture \"%s\"\n\nInvalid surface format", path.c_str());
     }
 
+    // The rows go from the decoder straight into the texture.
     platform::Display* d = OpenDisplay();
     std::unique_ptr<platform::DisplayTexture> made;
     if (d)
-        made = d->CreateTextureFrom(image.width, image.height, requested, image.pixels.get(),
-                                    image.pitch, layout);
-    if (!made) throw Error("Could not create texture from file \"%s\"", path.c_str());
+        made = d->CreateTextureFrom(picture.width, picture.height, requested, layout,
+                                    [&picture] { return picture.NextRow(); });
+    if (!made) {
+        picture.ReadRest();
+        throw Error("Could not create texture from file \"%s\"", path.c_str());
+    }
 
     surface = std::move(made);
     format = requested;
-    width = image.width;
-    height = image.height;
+    width = picture.width;
+    height = picture.height;
     dirty = false;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/sound/music_slots.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "platform/audio.h"
@@ -56,17 +58,33 @@ void MusicSlots::Load(const std::string& path) {
 
     if (!directSound)
         throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
-    // Untouched pages of the scratch buffer cost nothing, so a short track
-    // pays only for what it decodes.
-    std::unique_ptr<char[]> scratch(new (std::nothrow) char[kMaxTrackBytes]);
-    if (!scratch)
+    // Decoded straight into the samples the voice plays, sized from the
+    // length the file gives, so that nothing is copied afterwards.
+    constexpr uint32_t kFirstGuess = 1u << 20;
+    ogg_int64_t frames = ov_pcm_total(&decoder, -1);
+    uint64_t expected =
+        frames > 0 ? static_cast<uint64_t>(frames) * format.channels * 2 + 4096 : kFirstGuess;
+    std::vector<int16_t> pcm;
+    try {
+        pcm.resize(std::min<uint64_t>(expected, kMaxTrackBytes) / 2);
+    } catch (const std::bad_alloc&) {
         throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
+    }
 
     uint32_t decoded = 0;
     int section = 0;
     while (decoded < kMaxTrackBytes) {
-        long got = ov_read(&decoder, scratch.get() + decoded,
-                           static_cast<int>(kMaxTrackBytes - decoded), 0, 2, 1, &section);
+        size_t room = pcm.size() * 2 - decoded;
+        if (room < 4096 && pcm.size() * 2 < kMaxTrackBytes) {
+            try {
+                pcm.resize(std::min<size_t>(pcm.size() * 4, kMaxTrackBytes) / 2);
+            } catch (const std::bad_alloc&) {
+                throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
+            }
+            room = pcm.size() * 2 - decoded;
+        }
+        long got = ov_read(&decoder, reinterpret_cast<char*>(pcm.data()) + decoded,
+                           static_cast<int>(room), 0, 2, 1, &section);
         if (got == 0) break;
         // A hole is a gap in the stream: skip it. Any other error ends the
         // track with what was decoded so far; none of it counts as bytes.
@@ -77,8 +95,7 @@ void MusicSlots::Load(const std::string& path) {
     if (decoded == 0) throw Error("Could not open sound file \"%s\"\n\nFile holds no sound", p);
 
     platform::Samples samples =
-        directSound->CreateSamples(format, scratch.get(), decoded, FileName(path));
-    scratch.reset();
+        directSound->CreateSamples(format, std::move(pcm), decoded, FileName(path));
     platform::Voice* voice = samples ? directSound->CreateVoice(samples) : nullptr;
     if (!voice) throw Error("Could not open sound file \"%s\"\n\nCould not create sound buffer", p);
 
