@@ -100,11 +100,11 @@ int32_t KissMultiplier(int32_t alcohol) {
 
 class Walker {
   public:
-    Walker(GameScreen& game, Entity& e)
+    Walker(GameScreen& game, Entity& walker)
         : g(game),
-          e(e),
-          k(kWalkerKinds[static_cast<int>(KindOfType(e.type))]),
-          lane(LaneOfType(e.type)) {}
+          e(walker),
+          k(kWalkerKinds[static_cast<int>(KindOfType(walker.type))]),
+          lane(LaneOfType(walker.type)) {}
 
     void Update();
 

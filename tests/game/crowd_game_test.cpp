@@ -202,6 +202,56 @@ TEST_F(CrowdGame, CountsHoldOverALongRunWithShotsAtThreeFrameRates) {
     }
 }
 
+// A table full of entities in a running game: every spawn fails (the
+// shots' own effects too), no count or flag moves without its entity, and
+// once slots are free again the spawner fills them.
+TEST_F(CrowdGame, AFullTableInARunningGameLosesNoCount) {
+    EnterGame();
+    GameScreen& g = Screen();
+    std::vector<Entity*> fillers;
+    for (Entity& e : g.entities)
+        if (e.type == type::kFree) {
+            e.type = type::kObstacle;  // no picture: it takes no shot
+            fillers.push_back(&e);
+        }
+    Marksman bot(false);
+    std::deque<platform::InputSnapshot> polls;
+    int vanished = 0;
+    for (int f = 0; f < 60 * 60; ++f) {
+        if (polls.empty()) {
+            for (const platform::InputSnapshot& s : bot.Next(g, *App().input)) polls.push_back(s);
+            polls.push_back({});
+        }
+        g.clock = 100.0f;
+        ASSERT_EQ(Step(polls.front()), kStay);
+        polls.pop_front();
+        for (int32_t n : g.kindVanished) vanished += n;
+        ASSERT_TRUE(CountsHold()) << "frame " << f;
+    }
+    EXPECT_GT(vanished, 0);
+    const Census full = Count();
+
+    for (Entity* e : fillers)
+        if (e->type == type::kObstacle) e->type = type::kFree;
+    for (int f = 0; f < 60 * 60; ++f) {
+        g.clock = 100.0f;
+        ASSERT_EQ(Step(), kStay);
+        ASSERT_TRUE(CountsHold()) << "frame " << f;
+    }
+    const Census freed = Count();
+    int before = 0, after = 0;
+    for (int z = 0; z < kZoneCount; ++z)
+        for (int k = 0; k < kKindCount; ++k) {
+            before += full.walkers[z][k];
+            after += freed.walkers[z][k];
+        }
+    std::printf(
+        "[ crowd    ] a full table: %d walkers vanished, %d walkers live; a minute after "
+        "the slots were freed, %d\n",
+        vanished, before, after);
+    EXPECT_GT(after, before);
+}
+
 // Below 12 frames a second (0 before the timer has measured a rate) every
 // gate ticks in every frame; at thousands a second they tick rarely. Either
 // way the walkers shot react, vanish and give their slots back.
