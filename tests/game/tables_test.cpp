@@ -44,6 +44,9 @@ bool IsSet(GameScreen& g, const FrameSet* s) {
 TEST_F(Game, TheTablesHoldTheScratchAndBonusRecordsAndTheSceneWithItsEndMarker) {
     EnterGame();
     GameScreen& g = Screen();
+    // The first crowd walks in through the scratch template; the table
+    // itself leaves it empty.
+    g.DefineEntityTemplates();
     ASSERT_EQ(g.sceneTemplates.size(), static_cast<size_t>(kSceneEntries + 1));
     EXPECT_EQ(g.sceneTemplates.back().type, type::kEndOfScene);
     for (int k = 0; k < kSceneEntries; ++k) EXPECT_NE(g.sceneTemplates[k].type, type::kEndOfScene);
@@ -64,10 +67,11 @@ TEST_F(Game, TheTablesHoldTheScratchAndBonusRecordsAndTheSceneWithItsEndMarker) 
     // Every other fixed template makes something.
     for (int n = tmpl::kHeart; n < tmpl::kCount; ++n) EXPECT_GT(g.fixedTemplates[n].type, 0) << n;
 
-    // Entry 223 holds values but makes nothing: its slot is free from the start.
+    // Entry 223 holds values but makes nothing: its slot is free from the
+    // start, so the first walker of the crowd (fixed template 61) takes it.
     EXPECT_EQ(g.sceneTemplates[223].type, type::kFree);
     EXPECT_NE(g.sceneTemplates[223].anim, nullptr);
-    EXPECT_EQ(g.entities[223].type, type::kFree);
+    EXPECT_EQ(g.entities[223].type, g.fixedTemplates[61].type);
     EXPECT_NE(g.entities[222].type, type::kFree);
 }
 
