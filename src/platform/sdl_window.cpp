@@ -16,6 +16,14 @@ bool SdlWindow::Create(const std::string& title) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
         videoStarted_ = true;
     }
+    // With no display to reach (no X server yet, a closed session) SDL falls
+    // back to drawing nowhere; a game nobody can see is a window that could
+    // not be made. The headless drivers stay available when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!(asked && *asked) && driver &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+        return false;
     const char* windowed = std::getenv("SONNENDECK_WINDOWED");
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 800, h = 600;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/media/renderer.h"
 #include "platform/display.h"
@@ -49,4 +52,19 @@ TEST(WindowDisplay, OpensDrawsAndPresentsOnAWindow) {
     EXPECT_EQ(t->Texels()[1], 0xFF);
     EXPECT_FALSE(display->Draw(*t, {0, 0, 64, 64}, 0, 0, 64, 64, 1.0f, false, false));
     EXPECT_EQ(display->CreateTexture(8, 8, platform::kFormatR5G6B5), nullptr);
+}
+
+// With no display to reach, SDL would fall back to drawing nowhere; the game
+// must not run on unseen. Only a headless driver asked for by name is taken.
+TEST(WindowDisplay, NoDisplayToReachMakesNoWindow) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    {
+        platform::SdlWindow window;
+        EXPECT_FALSE(window.Create("display test"));
+    }
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
