@@ -29,7 +29,28 @@ bool SurfaceDisplay::ComposesFrames(int width, int height) {
     return width != width_ || height != height_;
 }
 
+bool SurfaceDisplay::BeginFrame() {
+    return drawing ? SdlDisplay::BeginFrame() : IsOpen();
+}
+
+bool SurfaceDisplay::Draw(DisplayTexture& texture, const PixelRect& source, float x, float y,
+                          float w, float h, float alpha, bool flipX, bool flipY) {
+    if (!drawing) return IsOpen();
+    return SdlDisplay::Draw(texture, source, x, y, w, h, alpha, flipX, flipY);
+}
+
+bool SurfaceDisplay::DrawRotated(DisplayTexture& texture, const PixelRect& source, float cx,
+                                 float cy, float w, float h, float alpha, double degrees) {
+    if (!drawing) return IsOpen();
+    return SdlDisplay::DrawRotated(texture, source, cx, cy, w, h, alpha, degrees);
+}
+
 bool SurfaceDisplay::Present() {
+    if (!drawing) {
+        if (!IsOpen()) return false;
+        ++frames;
+        return true;
+    }
     if (!SdlDisplay::Present()) return false;
     ++frames;
     return true;

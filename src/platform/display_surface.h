@@ -27,7 +27,16 @@ class SurfaceDisplay : public SdlDisplay {
     // The whole frame as rows of 8-bit red, green, blue.
     std::vector<uint8_t> FrameRgb();
     int frames = 0;  // frames presented
+    // False: frames are begun, ended and presented, but nothing is drawn on
+    // them, which spares long runs the software renderer's time; the screens
+    // draw as ever and the surface keeps the last frame drawn.
+    bool drawing = true;
 
+    bool BeginFrame() override;
+    bool Draw(DisplayTexture& texture, const PixelRect& source, float x, float y, float w, float h,
+              float alpha, bool flipX, bool flipY) override;
+    bool DrawRotated(DisplayTexture& texture, const PixelRect& source, float cx, float cy, float w,
+                     float h, float alpha, double degrees) override;
     bool Present() override;
 
   protected:

@@ -12,6 +12,7 @@
 #include "engine/app/screen.h"
 #include "platform/input_source.h"
 #include "program/program.h"
+#include "scenario_driver.h"
 #include "test_platform.h"
 
 class Texture;
@@ -82,36 +83,7 @@ class FrontEnd : public ::testing::Test {
 // Two 565 colours that the picture conversions may round one step apart.
 bool Near565(uint16_t a, uint16_t b);
 
-// Drives a whole-program scenario: each poll feeds the next snapshot of a
-// list of steps, computed from where the program is at that moment.
-class Driver {
-  public:
-    explicit Driver(testsupport::Scenario& scenario);
-
-    // Moves to (x, y), presses, holds, releases.
-    Driver& Click(int x, int y);
-    // A key pressed for one poll, then released.
-    Driver& Key(int code);
-    // Idle polls until the predicate holds.
-    Driver& Until(std::function<bool(Application&)> done);
-    // Runs an action once at this point of the script.
-    Driver& Do(std::function<void(Application&)> action);
-
-    bool Finished() const { return next_ >= steps_.size(); }
-
-  private:
-    struct Step {
-        enum Kind { kClick, kKey, kUntil, kDo } kind = kClick;
-        int x = 0, y = 0, code = 0;
-        std::function<bool(Application&)> done;
-        std::function<void(Application&)> action;
-    };
-    void Feed();
-
-    testsupport::Scenario& scenario_;
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-    int phase_ = 0;
-};
+// The whole-program scenario driver, which the game's tests also use.
+using Driver = testsupport::Driver;
 
 }  // namespace frontendtest

@@ -22,6 +22,8 @@
 namespace gametest {
 namespace {
 
+using replay::Marksman;
+
 // What lives in the world, counted from the entities.
 struct Census {
     int walkers[kZoneCount][kKindCount] = {};
