@@ -14,6 +14,7 @@
 #include "engine/score/highscore_table.h"
 #include "engine/sound/sound_bank.h"
 #include "engine/sound/sound_device.h"
+#include "platform/heap.h"
 #include "platform/platform.h"
 
 namespace {
@@ -190,6 +191,8 @@ int Application::Run() {
                                     : code == kToMenu   ? menuScreen
                                                         : static_cast<Screen*>(gameScreen);
                     currentScreen->Enter();
+                    // What the old screen and the new one's loading freed.
+                    platform::ReturnFreeMemory();
                     break;
                 case kQuit:
                     running = false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "engine/app/input.h"
@@ -363,13 +364,11 @@ class Record {
     // playing starts its sound.
     void Listen(platform::ManualAudioOutput& audio) {
         for (const platform::AudioEvent& e : audio.log) {
-            bool& playing = playing_[e.voice];
             if (e.kind == platform::AudioEventKind::Play) {
-                if (!playing) ++f.started[e.name];
-                playing = true;
+                if (playing_.insert(e.voice).second) ++f.started[e.name];
             } else if (e.kind == platform::AudioEventKind::Stop ||
                        e.kind == platform::AudioEventKind::Ended) {
-                playing = false;
+                playing_.erase(e.voice);
             }
         }
         audio.log.clear();
@@ -378,7 +377,7 @@ class Record {
     Facts f;
 
   private:
-    std::map<const platform::Voice*, bool> playing_;
+    std::set<const platform::Voice*> playing_;  // the voices playing now
     std::array<int32_t, kEntitySlots> types_{};
     std::array<int32_t, kEntitySlots> states_{};
     int32_t stageEndStep_ = 0;
