@@ -7,6 +7,11 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -205,6 +210,24 @@ void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int h
     }
 }
 
+// Fresh memory is mapped a page at a time as it is first written, and each
+// of those faults costs more than writing the page; one call maps a large
+// picture's CPU copy at once. Where the call is missing or refused, the
+// pages are simply faulted in as they are written.
+void Prefault(uint8_t* p, size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr size_t kWorthIt = 64 << 10;
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (bytes < kWorthIt || page == 0 || (page & (page - 1)) != 0) return;
+    uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
+
 bool OffScreen(const SDL_Rect& r, int viewWidth, int viewHeight) {
     return r.x >= viewWidth || r.y >= viewHeight || static_cast<int64_t>(r.x) + r.w <= 0 ||
            static_cast<int64_t>(r.y) + r.h <= 0;
@@ -245,7 +268,9 @@ SdlDisplayTexture::SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, in
     format_ = format;
     pitch_ = width * BytesPerTexel(format);
     size_t bytes = static_cast<size_t>(pitch_) * static_cast<size_t>(height);
-    texels_.reset(zeroed ? new uint8_t[bytes]() : new uint8_t[bytes]);
+    texels_.reset(new uint8_t[bytes]);
+    Prefault(texels_.get(), bytes);
+    if (zeroed) std::memset(texels_.get(), 0, bytes);
 }
 
 SdlDisplayTexture::~SdlDisplayTexture() {
