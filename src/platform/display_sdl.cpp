@@ -7,6 +7,11 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -129,8 +134,9 @@ inline uint16_t Narrow(uint32_t v) {
 #define SONNENDECK_VECTOR_CLONES
 #endif
 
-// One picture row to a row of texels of the format and, for the formats
-// that are drawn as 32-bit texels, to the drawn row as well.
+// One picture row to a row of texels of the format and, when drawn is
+// given, to the row the renderer draws as well (32-bit texels; for the
+// 32-bit formats the same texels, for the 16-bit ones with alpha widened).
 template <SourceLayout kLayout, int kFormat>
 SONNENDECK_VECTOR_CLONES void ConvertRow(const uint8_t* __restrict source, int width,
                                          uint8_t* __restrict texels, uint32_t* __restrict drawn) {
@@ -145,6 +151,9 @@ SONNENDECK_VECTOR_CLONES void ConvertRow(const uint8_t* __restrict source, int w
                 std::memcpy(texels + 4 * x, &v, 4);
             }
         }
+        // The row is still in the cache: copying it is cheaper than a
+        // second conversion.
+        if (drawn) std::memcpy(drawn, texels, static_cast<size_t>(width) * 4);
     } else {
         for (int x = 0; x < width; ++x) {
             uint16_t t = Narrow<kFormat>(SourcePixel<kLayout>(source + kStep * x));
@@ -184,6 +193,10 @@ bool DrawnWide(int format) {
     return format == kFormatA1R5G5B5 || format == kFormatA4R4G4B4;
 }
 
+bool HasAlpha(int format) {
+    return format == kFormatA8R8G8B8 || DrawnWide(format);
+}
+
 // 16-bit texels with alpha widened to the ARGB8888 texels they are drawn as.
 void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int height,
                   uint32_t* out) {
@@ -195,6 +208,24 @@ void ExpandTexels(int format, const uint8_t* texels, int pitch, int width, int h
             *out++ = format == kFormatA4R4G4B4 ? Widen4444(v) : Widen1555(v);
         }
     }
+}
+
+// Fresh memory is mapped a page at a time as it is first written, and each
+// of those faults costs more than writing the page; one call maps a large
+// picture's CPU copy at once. Where the call is missing or refused, the
+// pages are simply faulted in as they are written.
+void Prefault(uint8_t* p, size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    constexpr size_t kWorthIt = 64 << 10;
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (bytes < kWorthIt || page == 0 || (page & (page - 1)) != 0) return;
+    uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
 }
 
 bool OffScreen(const SDL_Rect& r, int viewWidth, int viewHeight) {
@@ -237,7 +268,9 @@ SdlDisplayTexture::SdlDisplayTexture(SdlDisplay* owner, SDL_Texture* texture, in
     format_ = format;
     pitch_ = width * BytesPerTexel(format);
     size_t bytes = static_cast<size_t>(pitch_) * static_cast<size_t>(height);
-    texels_.reset(zeroed ? new uint8_t[bytes]() : new uint8_t[bytes]);
+    texels_.reset(new uint8_t[bytes]);
+    Prefault(texels_.get(), bytes);
+    if (zeroed) std::memset(texels_.get(), 0, bytes);
 }
 
 SdlDisplayTexture::~SdlDisplayTexture() {
@@ -319,6 +352,8 @@ bool SdlDisplay::Open(void* nativeWindow, int device, int width, int height) {
     Close();
     renderer_ = MakeRenderer(nativeWindow, device);
     if (!renderer_) return false;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (ComposesFrames(width, height)) {
         // Every sprite is drawn at the logical size, as on a display of that
         // size, so that scaling cannot pull texels from beside a picture cut
@@ -429,13 +464,19 @@ std::unique_ptr<SdlDisplayTexture> SdlDisplay::NewTexture(int width, int height,
     Uint32 sdlFormat = SdlFormat(format);
     if (!renderer_ || sdlFormat == SDL_PIXELFORMAT_UNKNOWN || width <= 0 || height <= 0)
         return nullptr;
-    // The video texture is rewritten every frame; the others once.
-    int access = format == kFormatX8R8G8B8 ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    // The video texture is rewritten every frame; the others once. The
+    // software renderer draws streaming and static textures alike, except
+    // that it run-length encodes static ones without alpha, so pictures with
+    // alpha are made streaming there: locking gives the texture's own pixels
+    // to convert into. Other renderers would keep a further copy for that.
+    bool streaming = format == kFormatX8R8G8B8 || (software_ && HasAlpha(format));
+    int access = streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     Uint32 drawn = DrawnWide(format) ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : sdlFormat;
     SDL_Texture* t = SDL_CreateTexture(renderer_, drawn, access, width, height);
     if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, linear_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     auto texture = std::make_unique<SdlDisplayTexture>(this, t, width, height, format, zeroed);
+    texture->streaming = streaming;
     textures_.insert(texture.get());
     return texture;
 }
@@ -455,29 +496,49 @@ std::unique_ptr<DisplayTexture> SdlDisplay::CreateTextureFrom(int width, int hei
     return t;
 }
 
-// Each row is converted once, into the CPU copy and, for the formats drawn
-// as 32-bit texels, into a strip of drawn rows; strips are uploaded as they
-// fill, so no further copy of the whole picture is made.
+// Each row is converted once, into the CPU copy and, while it is in the
+// cache, into the texture's own pixels when it can be locked, or else (for
+// the formats drawn as 32-bit texels) into a strip of drawn rows; strips are
+// uploaded as they fill, so no further copy of the whole picture is made.
 bool SdlDisplay::Fill(SdlDisplayTexture& t, SourceLayout layout, const RowSource& rows) {
     RowConverter convert = ConverterFor(layout, t.Format());
     const int w = t.Width(), h = t.Height(), pitch = t.Pitch();
-    const bool wide = DrawnWide(t.Format());
     uint8_t* texels = t.Texels();
     auto cpuRow = [&](int y) { return texels + static_cast<size_t>(y) * pitch; };
 
+    void* locked = nullptr;
+    int lockedPitch = 0;
+    if (t.streaming && SDL_LockTexture(t.Native(), nullptr, &locked, &lockedPitch) == 0) {
+        auto* drawn = static_cast<uint8_t*>(locked);
+        bool complete = true;
+        for (int y = 0; y < h && complete; ++y) {
+            const uint8_t* row = rows();
+            if (!row)
+                complete = false;
+            else
+                convert(row, w, cpuRow(y),
+                        reinterpret_cast<uint32_t*>(drawn + static_cast<size_t>(y) * lockedPitch));
+        }
+        SDL_UnlockTexture(t.Native());
+        return complete;
+    }
+
+    const bool wide = DrawnWide(t.Format());
     constexpr int kStripBytes = 256 << 10;
     const int stripRows = std::clamp(kStripBytes / (w * 4), 1, h);
-    std::vector<uint32_t> strip(wide ? static_cast<size_t>(w) * stripRows : 0);
+    // Kept from picture to picture: a fresh strip each time costs more in
+    // page faults than the conversion into it.
+    if (wide) strip_.resize(std::max(strip_.size(), static_cast<size_t>(w) * stripRows));
     for (int y0 = 0; y0 < h; y0 += stripRows) {
         int n = std::min(stripRows, h - y0);
         for (int i = 0; i < n; ++i) {
             const uint8_t* row = rows();
             if (!row) return false;
             convert(row, w, cpuRow(y0 + i),
-                    wide ? strip.data() + static_cast<size_t>(i) * w : nullptr);
+                    wide ? strip_.data() + static_cast<size_t>(i) * w : nullptr);
         }
         SDL_Rect r{0, y0, w, n};
-        const void* from = wide ? static_cast<const void*>(strip.data()) : cpuRow(y0);
+        const void* from = wide ? static_cast<const void*>(strip_.data()) : cpuRow(y0);
         if (SDL_UpdateTexture(t.Native(), &r, from, wide ? w * 4 : pitch) != 0) return false;
     }
     return true;

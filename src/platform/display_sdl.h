@@ -1,5 +1,6 @@
 #pragma once
 #include <set>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -24,8 +25,9 @@ class SdlDisplayTexture : public DisplayTexture {
     SDL_Texture* Native() const { return texture_; }
     void Detach();  // the display is closing
 
-    int alphaMod = 255;  // the alpha mod set on the SDL texture
-    int blendMode = -1;  // the blend mode set on the SDL texture
+    int alphaMod = 255;      // the alpha mod set on the SDL texture
+    int blendMode = -1;      // the blend mode set on the SDL texture
+    bool streaming = false;  // the SDL texture can be locked
 
   private:
     SdlDisplay* owner_;
@@ -85,6 +87,8 @@ class SdlDisplay : public Display {
     int clipHeight_ = 0;
     SDL_Texture* frame_ = nullptr;  // the composed frame, when frames are composed
     std::set<SdlDisplayTexture*> textures_;
+    bool software_ = false;        // the renderer draws on the processor
+    std::vector<uint32_t> strip_;  // drawn rows on their way to a static texture
 };
 
 }  // namespace platform

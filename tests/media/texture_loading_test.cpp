@@ -180,3 +180,24 @@ TEST(TextureLoading, GeneratedPicturesGiveTheTexelsAndPixelsOfTheOldLoader) {
         }
     }
 }
+
+TEST(TextureLoading, ARowSourceThatRunsOutGivesNoTextureInEveryFormat) {
+    MediaEnv env;
+    const int w = 300, h = 500;  // more rows than one upload strip holds
+    std::vector<uint8_t> row(static_cast<size_t>(w) * 4, 0x5A);
+    for (int format :
+         {kFormatA8R8G8B8, kFormatX8R8G8B8, kFormatR5G6B5, kFormatA1R5G5B5, kFormatA4R4G4B4}) {
+        SCOPED_TRACE(format);
+        for (int rowsGiven : {0, 1, h - 1}) {
+            int given = 0;
+            auto made = env.display->CreateTextureFrom(
+                w, h, format, platform::SourceLayout::Bgra32,
+                [&]() -> const uint8_t* { return given++ < rowsGiven ? row.data() : nullptr; });
+            EXPECT_EQ(made, nullptr) << rowsGiven << " rows";
+        }
+        // The display is still in order: a whole picture loads.
+        auto whole = env.display->CreateTextureFrom(w, h, format, platform::SourceLayout::Bgra32,
+                                                    [&] { return row.data(); });
+        ASSERT_NE(whole, nullptr);
+    }
+}
