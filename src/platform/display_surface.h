@@ -42,9 +42,16 @@ class SurfaceDisplay : public SdlDisplay {
   protected:
     SDL_Renderer* MakeRenderer(void* nativeWindow, int device) override;
     bool ComposesFrames(int width, int height) override;
+    bool BlendCopy(const SdlDisplayTexture& texture, const PixelRect& source, int x,
+                   int y) override;
+    bool BlendScaledCopy(const SdlDisplayTexture& texture, const PixelRect& source,
+                         const PixelRect& target) override;
 
   private:
     void Flush();
+    // The surface's pixels from (x, y) on, once queued draws are done; null
+    // when the renderer's frames are not drawn straight on the surface.
+    uint8_t* DirectPixels(int x, int y);
 
     int width_;
     int height_;
