@@ -308,19 +308,21 @@ bool BlendOnRgb565(const SdlDisplayTexture& t, const PixelRect& source, uint8_t*
     return true;
 }
 
-bool BlendScaledOnRgb565(const SdlDisplayTexture& t, const PixelRect& source, int w, int h,
+bool BlendScaledOnRgb565(const SdlDisplayTexture& t, const PixelRect& source,
+                         const PixelRect& target, const PixelRect& area, bool flipX, bool flipY,
                          uint8_t* screen, int screenPitch) {
     const int format = t.Format();
+    const int w = target.w, h = target.h;
     if (w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0 || IsOpaqueFormat(format)) return false;
     // The renderer stretches a blended picture linearly into a scratch
-    // picture of the target's size and then blends that: the same is done
-    // here with the same stretch, on scratch pictures kept between draws. The
-    // source is copied as 32-bit texels, with a texel of border where there
-    // is one, since stretching may read beside the rectangle.
+    // picture of the target's size, mirrors that, and then blends it: the
+    // same is done here with the same stretch, on scratch pictures kept
+    // between draws. The source is copied as 32-bit texels, with a texel of
+    // border where there is one, since stretching may read beside it.
     const int x0 = std::max(source.x - 1, 0), y0 = std::max(source.y - 1, 0);
     const int x1 = std::min(source.x + source.w + 1, t.Width());
     const int y1 = std::min(source.y + source.h + 1, t.Height());
-    static std::vector<uint32_t> from, to;
+    static std::vector<uint32_t> from, to, line;
     const int fw = x1 - x0, fh = y1 - y0;
     from.resize(static_cast<size_t>(fw) * fh);
     const int bytes = BytesPerTexel(format);
@@ -338,20 +340,45 @@ bool BlendScaledOnRgb565(const SdlDisplayTexture& t, const PixelRect& source, in
             }
         }
     }
-    to.resize(static_cast<size_t>(w) * h);
-    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from.data(), fw, fh, 32, fw * 4,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* b =
-        SDL_CreateRGBSurfaceWithFormatFrom(to.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect r{source.x - x0, source.y - y0, source.w, source.h};
-    bool ok = a && b && SDL_SoftStretchLinear(a, &r, b, nullptr) == 0;
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    if (!ok) return false;
-    for (int y = 0; y < h; ++y)
+    const uint32_t* picture = nullptr;
+    int picturePitch = 0;  // in texels
+    if (w == source.w && h == source.h) {
+        picture = from.data() + static_cast<size_t>(source.y - y0) * fw + (source.x - x0);
+        picturePitch = fw;
+    } else {
+        to.resize(static_cast<size_t>(w) * h);
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from.data(), fw, fh, 32, fw * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to.data(), w, h, 32, w * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect r{source.x - x0, source.y - y0, source.w, source.h};
+        bool ok = a && b && SDL_SoftStretchLinear(a, &r, b, nullptr) == 0;
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+        if (!ok) return false;
+        picture = to.data();
+        picturePitch = w;
+    }
+    // The visible part of the target.
+    const int vx0 = std::max(target.x, area.x) - target.x;
+    const int vy0 = std::max(target.y, area.y) - target.y;
+    const int vx1 =
+        std::min<int64_t>(static_cast<int64_t>(target.x) + w, area.x + area.w) - target.x;
+    const int vy1 =
+        std::min<int64_t>(static_cast<int64_t>(target.y) + h, area.y + area.h) - target.y;
+    if (vx0 >= vx1 || vy0 >= vy1) return true;
+    line.resize(static_cast<size_t>(w));
+    for (int y = vy0; y < vy1; ++y) {
+        const uint32_t* row = picture + static_cast<size_t>(flipY ? h - 1 - y : y) * picturePitch;
+        if (flipX) {
+            for (int x = vx0; x < vx1; ++x) line[x] = row[w - 1 - x];
+            row = line.data();
+        }
         BlendRow<kFormatA8R8G8B8>(
-            reinterpret_cast<const uint8_t*>(to.data() + static_cast<size_t>(y) * w), w,
-            reinterpret_cast<uint16_t*>(screen + static_cast<size_t>(y) * screenPitch));
+            reinterpret_cast<const uint8_t*>(row + vx0), vx1 - vx0,
+            reinterpret_cast<uint16_t*>(screen + static_cast<size_t>(target.y + y) * screenPitch) +
+                target.x + vx0);
+    }
     return true;
 }
 
@@ -712,25 +739,31 @@ bool SdlDisplay::Draw(DisplayTexture& texture, const PixelRect& source, float x,
     SDL_Rect dst{d.x, d.y, d.w, d.h};
     if (dst.w == 0 || dst.h == 0 || src.w <= 0 || src.h <= 0) return true;
     if (OffScreen(dst, viewWidth_, viewHeight_)) return true;
-    if (dst.w != src.w || dst.h != src.h) {
+    const bool scaled = dst.w != src.w || dst.h != src.h;
+    if (scaled) {
         ClipAxis(src.x, src.w, dst.x, dst.w, viewWidth_, flipX);
         ClipAxis(src.y, src.h, dst.y, dst.h, viewHeight_, flipY);
         if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
-        PixelRect area;
-        if (!flipX && !flipY && t->blendMode == SDL_BLENDMODE_BLEND && t->alphaMod == 255 &&
-            !IsOpaqueFormat(t->Format()) && DrawableArea(area) && dst.x >= area.x &&
-            dst.y >= area.y && dst.x + dst.w <= area.x + area.w &&
-            dst.y + dst.h <= area.y + area.h && src.x >= 0 && src.y >= 0 &&
-            src.x + src.w <= t->Width() && src.y + src.h <= t->Height() &&
-            BlendScaledCopy(*t, {src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h}))
-            return true;
-    } else if (!flipX && !flipY && t->blendMode == SDL_BLENDMODE_BLEND && t->alphaMod == 255 &&
-               !IsOpaqueFormat(t->Format())) {
-        PixelRect area;
-        SDL_Rect from = src, to = dst;
-        if (DrawableArea(area)) {
+    }
+    PixelRect area;
+    if (t->blendMode == SDL_BLENDMODE_BLEND && t->alphaMod == 255 && !IsOpaqueFormat(t->Format()) &&
+        DrawableArea(area)) {
+        if (!scaled && !flipX && !flipY) {
+            SDL_Rect from = src, to = dst;
             if (!CutCopy(from, to, t->Width(), t->Height(), area)) return true;
             if (BlendCopy(*t, {from.x, from.y, from.w, from.h}, to.x, to.y)) return true;
+        } else if (src.x >= 0 && src.y >= 0 && src.x + src.w <= t->Width() &&
+                   src.y + src.h <= t->Height()) {
+            // The renderer cuts a stretched picture at the screen's edge
+            // otherwise than a mirrored one; only the mirrored or the wholly
+            // visible are done here.
+            const bool inside = dst.x >= area.x && dst.y >= area.y &&
+                                dst.x + dst.w <= area.x + area.w &&
+                                dst.y + dst.h <= area.y + area.h;
+            if ((flipX || flipY || inside) &&
+                BlendScaledCopy(*t, {src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
+                                area, flipX, flipY))
+                return true;
         }
     }
     if (!flipX && !flipY) return SDL_RenderCopy(renderer_, t->Native(), &src, &dst) == 0;

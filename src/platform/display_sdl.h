@@ -52,9 +52,10 @@ class SdlDisplayTexture : public DisplayTexture {
 bool BlendOnRgb565(const SdlDisplayTexture& texture, const PixelRect& source, uint8_t* screen,
                    int screenPitch);
 
-// The same for source scaled to w x h, where the whole of it lands inside
-// the screen.
-bool BlendScaledOnRgb565(const SdlDisplayTexture& texture, const PixelRect& source, int w, int h,
+// The same for source stretched onto target and maybe mirrored, of which
+// only what lies in area is drawn; screen is the whole screen's pixels.
+bool BlendScaledOnRgb565(const SdlDisplayTexture& texture, const PixelRect& source,
+                         const PixelRect& target, const PixelRect& area, bool flipX, bool flipY,
                          uint8_t* screen, int screenPitch);
 
 // Drawing through an SDL renderer: on a window, or (SurfaceDisplay) on a surface.
@@ -100,10 +101,11 @@ class SdlDisplay : public Display {
                            int /*y*/) {
         return false;
     }
-    // The same scaled from source onto target, which lies wholly inside the
-    // drawable area.
+    // The same stretched from source onto target and maybe mirrored, drawn
+    // where it lies in area.
     virtual bool BlendScaledCopy(const SdlDisplayTexture&, const PixelRect& /*source*/,
-                                 const PixelRect& /*target*/) {
+                                 const PixelRect& /*target*/, const PixelRect& /*area*/,
+                                 bool /*flipX*/, bool /*flipY*/) {
         return false;
     }
     // The part of the logical screen drawing may touch: the clip asked for,

@@ -38,7 +38,7 @@ bool SurfaceDisplay::BlendCopy(const SdlDisplayTexture& texture, const PixelRect
 }
 
 uint8_t* SurfaceDisplay::DirectPixels(int x, int y) {
-    if (!surface_ || ComposingFrames() || SDL_MUSTLOCK(surface_)) return nullptr;
+    if (!ownBlends || !surface_ || ComposingFrames() || SDL_MUSTLOCK(surface_)) return nullptr;
     // Earlier draws may still wait in the renderer's queue.
     if (SDL_RenderFlush(renderer_) != 0) return nullptr;
     return static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
@@ -46,10 +46,11 @@ uint8_t* SurfaceDisplay::DirectPixels(int x, int y) {
 }
 
 bool SurfaceDisplay::BlendScaledCopy(const SdlDisplayTexture& texture, const PixelRect& source,
-                                     const PixelRect& target) {
-    uint8_t* pixels = DirectPixels(target.x, target.y);
-    return pixels &&
-           BlendScaledOnRgb565(texture, source, target.w, target.h, pixels, surface_->pitch);
+                                     const PixelRect& target, const PixelRect& area, bool flipX,
+                                     bool flipY) {
+    uint8_t* pixels = DirectPixels(0, 0);
+    return pixels && BlendScaledOnRgb565(texture, source, target, area, flipX, flipY, pixels,
+                                         surface_->pitch);
 }
 
 bool SurfaceDisplay::BeginFrame() {

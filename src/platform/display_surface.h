@@ -31,6 +31,9 @@ class SurfaceDisplay : public SdlDisplay {
     // them, which spares long runs the software renderer's time; the screens
     // draw as ever and the surface keeps the last frame drawn.
     bool drawing = true;
+    // False: blended copies go through SDL's renderer too, as the reference
+    // the display's own blending is compared with.
+    bool ownBlends = true;
 
     bool BeginFrame() override;
     bool Draw(DisplayTexture& texture, const PixelRect& source, float x, float y, float w, float h,
@@ -45,7 +48,8 @@ class SurfaceDisplay : public SdlDisplay {
     bool BlendCopy(const SdlDisplayTexture& texture, const PixelRect& source, int x,
                    int y) override;
     bool BlendScaledCopy(const SdlDisplayTexture& texture, const PixelRect& source,
-                         const PixelRect& target) override;
+                         const PixelRect& target, const PixelRect& area, bool flipX,
+                         bool flipY) override;
 
   private:
     void Flush();
