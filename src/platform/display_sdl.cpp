@@ -228,12 +228,190 @@ void Prefault(uint8_t* p, size_t bytes) {
 #endif
 }
 
+// Cuts an unscaled copy's source and destination to the drawable area and to
+// the picture, as a surface blit does.
+bool CutCopy(SDL_Rect& src, SDL_Rect& dst, int textureWidth, int textureHeight,
+             const PixelRect& area) {
+    auto axis = [](int& s0, int& len, int& d0, int size, int a0, int alen) {
+        if (s0 < 0) {
+            len += s0;
+            d0 -= s0;
+            s0 = 0;
+        }
+        len = std::min(len, size - s0);
+        int64_t dx = static_cast<int64_t>(a0) - d0;
+        if (dx > 0) {
+            len -= static_cast<int>(std::min<int64_t>(dx, len));
+            d0 += static_cast<int>(dx);
+            s0 += static_cast<int>(dx);
+        }
+        int64_t over = static_cast<int64_t>(d0) + len - a0 - alen;
+        if (over > 0) len -= static_cast<int>(std::min<int64_t>(over, len));
+        return len > 0;
+    };
+    bool wide = axis(src.x, src.w, dst.x, textureWidth, area.x, area.w);
+    bool high = axis(src.y, src.h, dst.y, textureHeight, area.y, area.h);
+    dst.w = src.w;
+    dst.h = src.h;
+    return wide && high;
+}
+
+// The renderer's blend of ARGB8888 onto RGB565, texel for texel the same:
+// alpha cut to 5 bits, 0 keeps the screen, 31 replaces it, the rest mixes
+// all three channels at once in one word. Written without branches so that
+// it runs on vectors.
+inline uint16_t BlendOn565(uint32_t s, uint16_t screen) {
+    uint32_t a = s >> 27;
+    uint32_t opaque = ((s >> 8) & 0xF800u) + ((s >> 5) & 0x07E0u) + ((s >> 3) & 0x001Fu);
+    uint32_t sw = ((s & 0xFC00u) << 11) + ((s >> 8) & 0xF800u) + ((s >> 3) & 0x1Fu);
+    uint32_t d = (screen | (uint32_t{screen} << 16)) & 0x07E0F81Fu;
+    d += ((sw - d) * a) >> 5;
+    d &= 0x07E0F81Fu;
+    uint32_t mixed = (d | (d >> 16)) & 0xFFFFu;
+    uint32_t out = a == 31 ? opaque : mixed;
+    return static_cast<uint16_t>(a == 0 ? screen : out);
+}
+
+template <int kFormat>
+SONNENDECK_VECTOR_CLONES void BlendRow(const uint8_t* __restrict texels, int width,
+                                       uint16_t* __restrict screen) {
+    for (int x = 0; x < width; ++x) {
+        uint32_t s;
+        if constexpr (kFormat == kFormatA8R8G8B8) {
+            std::memcpy(&s, texels + 4 * x, 4);
+        } else {
+            uint16_t v;
+            std::memcpy(&v, texels + 2 * x, 2);
+            s = kFormat == kFormatA4R4G4B4 ? Widen4444(v) : Widen1555(v);
+        }
+        screen[x] = BlendOn565(s, screen[x]);
+    }
+}
+
 bool OffScreen(const SDL_Rect& r, int viewWidth, int viewHeight) {
     return r.x >= viewWidth || r.y >= viewHeight || static_cast<int64_t>(r.x) + r.w <= 0 ||
            static_cast<int64_t>(r.y) + r.h <= 0;
 }
 
+// Pictures at least this large are blended by their visible runs.
+constexpr int64_t kRunsFromArea = 1 << 16;
+
 }  // namespace
+
+bool BlendOnRgb565(const SdlDisplayTexture& t, const PixelRect& source, uint8_t* screen,
+                   int screenPitch) {
+    void (*row)(const uint8_t*, int, uint16_t*);
+    switch (t.Format()) {
+        case kFormatA8R8G8B8:
+            row = BlendRow<kFormatA8R8G8B8>;
+            break;
+        case kFormatA1R5G5B5:
+            row = BlendRow<kFormatA1R5G5B5>;
+            break;
+        case kFormatA4R4G4B4:
+            row = BlendRow<kFormatA4R4G4B4>;
+            break;
+        default:
+            return false;
+    }
+    const int bytes = BytesPerTexel(t.Format());
+    auto blend = [&](int y, int x0, int x1) {
+        const uint8_t* from = t.Texels() + static_cast<size_t>(source.y + y) * t.Pitch() +
+                              static_cast<size_t>(source.x + x0) * bytes;
+        row(from, x1 - x0,
+            reinterpret_cast<uint16_t*>(screen + static_cast<size_t>(y) * screenPitch) + x0);
+    };
+    if (static_cast<int64_t>(source.w) * source.h < kRunsFromArea) {
+        for (int y = 0; y < source.h; ++y) blend(y, 0, source.w);
+        return true;
+    }
+    // Large pictures (the scenery) are mostly clear or solid: only the runs
+    // that show are read.
+    const SdlDisplayTexture::Runs& runs = t.VisibleRuns();
+    for (int y = 0; y < source.h; ++y) {
+        const size_t r = static_cast<size_t>(source.y + y);
+        for (uint32_t i = runs.first[r]; i < runs.first[r + 1]; ++i) {
+            int x0 = std::max(runs.spans[i].from - source.x, 0);
+            int x1 = std::min(runs.spans[i].to - source.x, source.w);
+            if (x0 < x1) blend(y, x0, x1);
+        }
+    }
+    return true;
+}
+
+bool BlendScaledOnRgb565(const SdlDisplayTexture& t, const PixelRect& source,
+                         const PixelRect& target, const PixelRect& area, bool flipX, bool flipY,
+                         uint8_t* screen, int screenPitch) {
+    const int format = t.Format();
+    const int w = target.w, h = target.h;
+    if (w <= 0 || h <= 0 || source.w <= 0 || source.h <= 0 || IsOpaqueFormat(format)) return false;
+    // The renderer stretches a blended picture linearly into a scratch
+    // picture of the target's size, mirrors that, and then blends it: the
+    // same is done here with the same stretch, on scratch pictures kept
+    // between draws. The source is copied as 32-bit texels, with a texel of
+    // border where there is one, since stretching may read beside it.
+    const int x0 = std::max(source.x - 1, 0), y0 = std::max(source.y - 1, 0);
+    const int x1 = std::min(source.x + source.w + 1, t.Width());
+    const int y1 = std::min(source.y + source.h + 1, t.Height());
+    static std::vector<uint32_t> from, to, line;
+    const int fw = x1 - x0, fh = y1 - y0;
+    from.resize(static_cast<size_t>(fw) * fh);
+    const int bytes = BytesPerTexel(format);
+    for (int y = 0; y < fh; ++y) {
+        const uint8_t* row =
+            t.Texels() + static_cast<size_t>(y0 + y) * t.Pitch() + static_cast<size_t>(x0) * bytes;
+        uint32_t* out = from.data() + static_cast<size_t>(y) * fw;
+        if (format == kFormatA8R8G8B8) {
+            std::memcpy(out, row, static_cast<size_t>(fw) * 4);
+        } else {
+            for (int x = 0; x < fw; ++x) {
+                uint16_t v;
+                std::memcpy(&v, row + 2 * x, 2);
+                out[x] = format == kFormatA4R4G4B4 ? Widen4444(v) : Widen1555(v);
+            }
+        }
+    }
+    const uint32_t* picture = nullptr;
+    int picturePitch = 0;  // in texels
+    if (w == source.w && h == source.h) {
+        picture = from.data() + static_cast<size_t>(source.y - y0) * fw + (source.x - x0);
+        picturePitch = fw;
+    } else {
+        to.resize(static_cast<size_t>(w) * h);
+        SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from.data(), fw, fh, 32, fw * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to.data(), w, h, 32, w * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect r{source.x - x0, source.y - y0, source.w, source.h};
+        bool ok = a && b && SDL_SoftStretchLinear(a, &r, b, nullptr) == 0;
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+        if (!ok) return false;
+        picture = to.data();
+        picturePitch = w;
+    }
+    // The visible part of the target.
+    const int vx0 = std::max(target.x, area.x) - target.x;
+    const int vy0 = std::max(target.y, area.y) - target.y;
+    const int vx1 =
+        std::min<int64_t>(static_cast<int64_t>(target.x) + w, area.x + area.w) - target.x;
+    const int vy1 =
+        std::min<int64_t>(static_cast<int64_t>(target.y) + h, area.y + area.h) - target.y;
+    if (vx0 >= vx1 || vy0 >= vy1) return true;
+    line.resize(static_cast<size_t>(w));
+    for (int y = vy0; y < vy1; ++y) {
+        const uint32_t* row = picture + static_cast<size_t>(flipY ? h - 1 - y : y) * picturePitch;
+        if (flipX) {
+            for (int x = vx0; x < vx1; ++x) line[x] = row[w - 1 - x];
+            row = line.data();
+        }
+        BlendRow<kFormatA8R8G8B8>(
+            reinterpret_cast<const uint8_t*>(row + vx0), vx1 - vx0,
+            reinterpret_cast<uint16_t*>(screen + static_cast<size_t>(target.y + y) * screenPitch) +
+                target.x + vx0);
+    }
+    return true;
+}
 
 int BytesPerTexel(int format) {
     switch (format) {
@@ -285,8 +463,47 @@ void SdlDisplayTexture::Detach() {
     texture_ = nullptr;
 }
 
+const SdlDisplayTexture::Runs& SdlDisplayTexture::VisibleRuns() const {
+    if (!runs_.first.empty()) return runs_;
+    // Texels whose alpha is below 8 leave the screen as it is.
+    auto shows = [this](const uint8_t* row, int x) {
+        uint16_t v;
+        uint32_t s;
+        switch (format_) {
+            case kFormatA8R8G8B8:
+                std::memcpy(&s, row + 4 * x, 4);
+                return (s >> 27) != 0;
+            case kFormatA4R4G4B4:
+                std::memcpy(&v, row + 2 * x, 2);
+                return (Widen4444(v) >> 27) != 0;
+            case kFormatA1R5G5B5:
+                std::memcpy(&v, row + 2 * x, 2);
+                return (v & 0x8000u) != 0;
+            default:
+                return true;
+        }
+    };
+    runs_.first.reserve(static_cast<size_t>(height_) + 1);
+    for (int y = 0; y < height_; ++y) {
+        runs_.first.push_back(static_cast<uint32_t>(runs_.spans.size()));
+        const uint8_t* row = texels_.get() + static_cast<size_t>(y) * pitch_;
+        for (int x = 0; x < width_;) {
+            if (!shows(row, x)) {
+                ++x;
+                continue;
+            }
+            int from = x;
+            while (x < width_ && shows(row, x)) ++x;
+            runs_.spans.push_back({from, x});
+        }
+    }
+    runs_.first.push_back(static_cast<uint32_t>(runs_.spans.size()));
+    return runs_;
+}
+
 bool SdlDisplayTexture::Upload() {
     if (!texture_) return false;
+    runs_ = {};
     if (!DrawnWide(format_))
         return SDL_UpdateTexture(texture_, nullptr, texels_.get(), pitch_) == 0;
     // Renderers draw these as 32-bit texels; widening here is much quicker
@@ -384,6 +601,15 @@ void SdlDisplay::ApplyClip() {
     if (clipWidth_ <= 0 && clipHeight_ <= 0) return;
     SDL_Rect clip{0, 0, clipWidth_, clipHeight_};
     SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+bool SdlDisplay::DrawableArea(PixelRect& area) const {
+    area = {0, 0, viewWidth_, viewHeight_};
+    if (clipWidth_ == 0 && clipHeight_ == 0) return true;
+    if (clipWidth_ <= 0 || clipHeight_ <= 0) return false;
+    area.w = std::min(clipWidth_, viewWidth_);
+    area.h = std::min(clipHeight_, viewHeight_);
+    return true;
 }
 
 bool SdlDisplay::SetClip(int width, int height) {
@@ -574,10 +800,32 @@ bool SdlDisplay::Draw(DisplayTexture& texture, const PixelRect& source, float x,
     SDL_Rect dst{d.x, d.y, d.w, d.h};
     if (dst.w == 0 || dst.h == 0 || src.w <= 0 || src.h <= 0) return true;
     if (OffScreen(dst, viewWidth_, viewHeight_)) return true;
-    if (dst.w != src.w || dst.h != src.h) {
+    const bool scaled = dst.w != src.w || dst.h != src.h;
+    if (scaled) {
         ClipAxis(src.x, src.w, dst.x, dst.w, viewWidth_, flipX);
         ClipAxis(src.y, src.h, dst.y, dst.h, viewHeight_, flipY);
         if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return true;
+    }
+    PixelRect area;
+    if (t->blendMode == SDL_BLENDMODE_BLEND && t->alphaMod == 255 && !IsOpaqueFormat(t->Format()) &&
+        DrawableArea(area)) {
+        if (!scaled && !flipX && !flipY) {
+            SDL_Rect from = src, to = dst;
+            if (!CutCopy(from, to, t->Width(), t->Height(), area)) return true;
+            if (BlendCopy(*t, {from.x, from.y, from.w, from.h}, to.x, to.y)) return true;
+        } else if (src.x >= 0 && src.y >= 0 && src.x + src.w <= t->Width() &&
+                   src.y + src.h <= t->Height()) {
+            // The renderer cuts a stretched picture at the screen's edge
+            // otherwise than a mirrored one; only the mirrored or the wholly
+            // visible are done here.
+            const bool inside = dst.x >= area.x && dst.y >= area.y &&
+                                dst.x + dst.w <= area.x + area.w &&
+                                dst.y + dst.h <= area.y + area.h;
+            if ((flipX || flipY || inside) &&
+                BlendScaledCopy(*t, {src.x, src.y, src.w, src.h}, {dst.x, dst.y, dst.w, dst.h},
+                                area, flipX, flipY))
+                return true;
+        }
     }
     if (!flipX && !flipY) return SDL_RenderCopy(renderer_, t->Native(), &src, &dst) == 0;
     int flags = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

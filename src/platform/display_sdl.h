@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,18 @@ class SdlDisplayTexture : public DisplayTexture {
     SDL_Texture* Native() const { return texture_; }
     void Detach();  // the display is closing
 
+    // Per row, the spans of texels that change the screen when blended:
+    // row y's are spans[first[y]] up to spans[first[y + 1]]. Made on first
+    // use, dropped when the texels are uploaded again.
+    struct Span {
+        int from, to;
+    };
+    struct Runs {
+        std::vector<uint32_t> first;
+        std::vector<Span> spans;
+    };
+    const Runs& VisibleRuns() const;
+
     int alphaMod = 255;      // the alpha mod set on the SDL texture
     int blendMode = -1;      // the blend mode set on the SDL texture
     bool streaming = false;  // the SDL texture can be locked
@@ -32,7 +45,19 @@ class SdlDisplayTexture : public DisplayTexture {
   private:
     SdlDisplay* owner_;
     SDL_Texture* texture_;
+    mutable Runs runs_;
 };
+
+// Blends source of a picture drawn as ARGB8888 (with per-texel alpha) onto
+// RGB565 pixels as SDL's software renderer does; false for other formats.
+bool BlendOnRgb565(const SdlDisplayTexture& texture, const PixelRect& source, uint8_t* screen,
+                   int screenPitch);
+
+// The same for source stretched onto target and maybe mirrored, of which
+// only what lies in area is drawn; screen is the whole screen's pixels.
+bool BlendScaledOnRgb565(const SdlDisplayTexture& texture, const PixelRect& source,
+                         const PixelRect& target, const PixelRect& area, bool flipX, bool flipY,
+                         uint8_t* screen, int screenPitch);
 
 // Drawing through an SDL renderer: on a window, or (SurfaceDisplay) on a surface.
 class SdlDisplay : public Display {
@@ -70,6 +95,24 @@ class SdlDisplay : public Display {
     // output as one picture (a window, whose size the desktop decides), or
     // drawn straight onto the output.
     virtual bool ComposesFrames(int width, int height);
+    // An unscaled, unturned copy with per-texel alpha of a picture drawn as
+    // ARGB8888, source and destination already cut to each other: done by
+    // the display itself (true), or left to the renderer (false).
+    virtual bool BlendCopy(const SdlDisplayTexture&, const PixelRect& /*source*/, int /*x*/,
+                           int /*y*/) {
+        return false;
+    }
+    // The same stretched from source onto target and maybe mirrored, drawn
+    // where it lies in area.
+    virtual bool BlendScaledCopy(const SdlDisplayTexture&, const PixelRect& /*source*/,
+                                 const PixelRect& /*target*/, const PixelRect& /*area*/,
+                                 bool /*flipX*/, bool /*flipY*/) {
+        return false;
+    }
+    // The part of the logical screen drawing may touch: the clip asked for,
+    // else the whole screen; false for a clip with an empty side.
+    bool DrawableArea(PixelRect& area) const;
+    bool ComposingFrames() const { return frame_ != nullptr; }
 
     SDL_Renderer* renderer_ = nullptr;
 

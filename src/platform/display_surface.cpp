@@ -29,6 +29,30 @@ bool SurfaceDisplay::ComposesFrames(int width, int height) {
     return width != width_ || height != height_;
 }
 
+// The software renderer's blits with per-texel alpha onto RGB565 take one
+// pixel at a time; the same blend done here runs on vectors.
+bool SurfaceDisplay::BlendCopy(const SdlDisplayTexture& texture, const PixelRect& source, int x,
+                               int y) {
+    uint8_t* pixels = DirectPixels(x, y);
+    return pixels && BlendOnRgb565(texture, source, pixels, surface_->pitch);
+}
+
+uint8_t* SurfaceDisplay::DirectPixels(int x, int y) {
+    if (!ownBlends || !surface_ || ComposingFrames() || SDL_MUSTLOCK(surface_)) return nullptr;
+    // Earlier draws may still wait in the renderer's queue.
+    if (SDL_RenderFlush(renderer_) != 0) return nullptr;
+    return static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
+           static_cast<size_t>(x) * 2;
+}
+
+bool SurfaceDisplay::BlendScaledCopy(const SdlDisplayTexture& texture, const PixelRect& source,
+                                     const PixelRect& target, const PixelRect& area, bool flipX,
+                                     bool flipY) {
+    uint8_t* pixels = DirectPixels(0, 0);
+    return pixels && BlendScaledOnRgb565(texture, source, target, area, flipX, flipY, pixels,
+                                         surface_->pitch);
+}
+
 bool SurfaceDisplay::BeginFrame() {
     return drawing ? SdlDisplay::BeginFrame() : IsOpen();
 }

@@ -31,6 +31,9 @@ class SurfaceDisplay : public SdlDisplay {
     // them, which spares long runs the software renderer's time; the screens
     // draw as ever and the surface keeps the last frame drawn.
     bool drawing = true;
+    // False: blended copies go through SDL's renderer too, as the reference
+    // the display's own blending is compared with.
+    bool ownBlends = true;
 
     bool BeginFrame() override;
     bool Draw(DisplayTexture& texture, const PixelRect& source, float x, float y, float w, float h,
@@ -42,9 +45,17 @@ class SurfaceDisplay : public SdlDisplay {
   protected:
     SDL_Renderer* MakeRenderer(void* nativeWindow, int device) override;
     bool ComposesFrames(int width, int height) override;
+    bool BlendCopy(const SdlDisplayTexture& texture, const PixelRect& source, int x,
+                   int y) override;
+    bool BlendScaledCopy(const SdlDisplayTexture& texture, const PixelRect& source,
+                         const PixelRect& target, const PixelRect& area, bool flipX,
+                         bool flipY) override;
 
   private:
     void Flush();
+    // The surface's pixels from (x, y) on, once queued draws are done; null
+    // when the renderer's frames are not drawn straight on the surface.
+    uint8_t* DirectPixels(int x, int y);
 
     int width_;
     int height_;
