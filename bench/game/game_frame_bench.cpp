@@ -1,8 +1,9 @@
 // A game frame on the software renderer's RGB565 surface: Update and Render
 // of the frames around the busiest moment of the two-stage replay (the most
 // live entities), in the real frame loop. A first run finds the moment, a
-// second, the same game, times it. Prints the figures; needs the generated
-// content. An argument sets the frames timed either side of the moment (300).
+// second and a third, the same game, time it: with the
+// surface's own blending and with SDL's renderer for every draw. Prints the figures; needs the
+// generated content. An argument sets the frames timed either side of the moment (300).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -90,27 +91,34 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    TimedScreens screens;
-    replay::Hooks time;
-    time.screens = &screens;
-    time.eachPoll = [&](Application& app, int poll) {
-        const bool window = std::abs(poll - busiestPoll) <= half;
-        if (screens.game) screens.game->timing = window && app.currentScreen == app.gameScreen;
-        // The replay draws only a game's last frames; these are drawn too.
-        if (window)
-            static_cast<platform::SurfaceDisplay*>(app.platform->display.get())->drawing = true;
-    };
-    replay::Run(script, time);
+    // The surface's own blending of pictures with alpha, then SDL's
+    // software renderer for every draw, on the same frames.
+    for (const bool own : {true, false}) {
+        TimedScreens screens;
+        replay::Hooks time;
+        time.screens = &screens;
+        time.eachPoll = [&](Application& app, int poll) {
+            const bool window = std::abs(poll - busiestPoll) <= half;
+            if (screens.game) screens.game->timing = window && app.currentScreen == app.gameScreen;
+            auto* display = static_cast<platform::SurfaceDisplay*>(app.platform->display.get());
+            display->ownBlends = own;
+            // The replay draws only a game's last frames; these are drawn too.
+            if (window) display->drawing = true;
+        };
+        replay::Run(script, time);
 
-    const TimedGame& g = *screens.game;
-    const std::vector<double>& frame = g.frame;
-    std::printf("two-stage replay, busiest at poll %d with %d live entities; %zu frames timed\n",
-                busiestPoll, busiest, frame.size());
-    std::printf("frame (Update + Render)  median %6.3f ms   99th percentile %6.3f ms\n",
-                Percentile(frame, 0.5), Percentile(frame, 0.99));
-    std::printf("Update                   median %6.3f ms   99th percentile %6.3f ms\n",
-                Percentile(g.update, 0.5), Percentile(g.update, 0.99));
-    std::printf("Render                   median %6.3f ms   99th percentile %6.3f ms\n",
-                Percentile(g.render, 0.5), Percentile(g.render, 0.99));
+        const TimedGame& g = *screens.game;
+        const std::vector<double>& frame = g.frame;
+        std::printf(
+            "two-stage replay, busiest at poll %d with %d live entities; %zu frames timed, %s\n",
+            busiestPoll, busiest, frame.size(),
+            own ? "the surface's own blending" : "SDL's software renderer for every draw");
+        std::printf("  frame (Update + Render)  median %6.3f ms   99th percentile %6.3f ms\n",
+                    Percentile(frame, 0.5), Percentile(frame, 0.99));
+        std::printf("  Update                   median %6.3f ms   99th percentile %6.3f ms\n",
+                    Percentile(g.update, 0.5), Percentile(g.update, 0.99));
+        std::printf("  Render                   median %6.3f ms   99th percentile %6.3f ms\n",
+                    Percentile(g.render, 0.5), Percentile(g.render, 0.99));
+    }
     return 0;
 }
