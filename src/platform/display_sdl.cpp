@@ -356,20 +356,14 @@ bool BlendScaledOnRgb565(const SdlDisplayTexture& t, const PixelRect& source,
     static std::vector<uint32_t> from, to, line;
     const int fw = x1 - x0, fh = y1 - y0;
     from.resize(static_cast<size_t>(fw) * fh);
-    const int bytes = BytesPerTexel(format);
-    for (int y = 0; y < fh; ++y) {
-        const uint8_t* row =
-            t.Texels() + static_cast<size_t>(y0 + y) * t.Pitch() + static_cast<size_t>(x0) * bytes;
-        uint32_t* out = from.data() + static_cast<size_t>(y) * fw;
-        if (format == kFormatA8R8G8B8) {
-            std::memcpy(out, row, static_cast<size_t>(fw) * 4);
-        } else {
-            for (int x = 0; x < fw; ++x) {
-                uint16_t v;
-                std::memcpy(&v, row + 2 * x, 2);
-                out[x] = format == kFormatA4R4G4B4 ? Widen4444(v) : Widen1555(v);
-            }
-        }
+    const uint8_t* corner = t.Texels() + static_cast<size_t>(y0) * t.Pitch() +
+                            static_cast<size_t>(x0) * BytesPerTexel(format);
+    if (format == kFormatA8R8G8B8) {
+        for (int y = 0; y < fh; ++y)
+            std::memcpy(from.data() + static_cast<size_t>(y) * fw,
+                        corner + static_cast<size_t>(y) * t.Pitch(), static_cast<size_t>(fw) * 4);
+    } else {
+        ExpandTexels(format, corner, t.Pitch(), fw, fh, from.data());
     }
     const uint32_t* picture = nullptr;
     int picturePitch = 0;  // in texels
