@@ -204,6 +204,17 @@ constexpr MusicFile kPauseAndJingles[] = {
 }  // namespace
 
 void GameScreen::LoadResources() {
+    // The loading screen's frames are shown as they come, not one a refresh:
+    // waiting for the display would take longer than the loading.
+    struct Unpaced {
+        Renderer* renderer;
+        explicit Unpaced(Renderer* r) : renderer(r) {
+            if (renderer) renderer->PaceFrames(false);
+        }
+        ~Unpaced() {
+            if (renderer) renderer->PaceFrames(true);
+        }
+    } unpaced(renderer);
     loadingShipX = 150.0f;
     loadingShipY = 330.0f;
     loadingBackground = std::make_unique<Texture>();

@@ -54,9 +54,9 @@ PixelRect SnapTopLeft(float x, float y, float w, float h);
 // The same for a picture centred on (cx, cy).
 PixelRect SnapCentred(float cx, float cy, float w, float h);
 
-// A texture of the display with a CPU copy of its texels in its own format
-// (rows of Pitch() bytes, top row first). Writes to the copy reach the screen
-// after Upload.
+// A picture of the display: its texels, in its own format (rows of Pitch()
+// bytes, top row first), are what the display draws, what the hit tests
+// read and what the video writes. Writes reach the screen after Upload.
 class DisplayTexture {
   public:
     virtual ~DisplayTexture() = default;
@@ -66,7 +66,8 @@ class DisplayTexture {
     int Pitch() const { return pitch_; }
     uint8_t* Texels() { return texels_.get(); }
     const uint8_t* Texels() const { return texels_.get(); }
-    // Sends the CPU copy to the renderer; false when it cannot.
+    // Tells the display that the texels were written; false when the
+    // display that made the texture is gone.
     virtual bool Upload() = 0;
 
   protected:
@@ -104,6 +105,9 @@ class Display {
     virtual bool BeginFrame() = 0;
     virtual void EndFrame() = 0;
     virtual bool Present() = 0;
+    // On (the default): presented frames follow the display's refresh, at
+    // most one a refresh. Off: each is shown at once (a loading screen).
+    virtual void PaceFrames(bool on) { (void)on; }
 
     // An empty (zeroed) texture; null when it cannot be made.
     virtual std::unique_ptr<DisplayTexture> CreateTexture(int width, int height, int format) = 0;
@@ -124,8 +128,8 @@ class Display {
                              float w, float h, float alpha, double degrees) = 0;
 };
 
-// The real display: an SDL renderer on the window (accelerated when the
-// system has one, else software), logical size, vsync.
+// The real display: frames composed on the processor, handed to the window
+// once each and scaled there to the desktop; paced at the refresh rate.
 std::unique_ptr<Display> MakeWindowDisplay();
 
 }  // namespace platform

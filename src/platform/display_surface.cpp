@@ -4,13 +4,10 @@
 
 namespace platform {
 
-SurfaceDisplay::SurfaceDisplay(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
-}
+SurfaceDisplay::SurfaceDisplay(int width, int height) : width_(width), height_(height) {}
 
 SurfaceDisplay::~SurfaceDisplay() {
     Close();
-    if (surface_) SDL_FreeSurface(surface_);
 }
 
 std::vector<DeviceInfo> SurfaceDisplay::Devices() {
@@ -20,90 +17,82 @@ std::vector<DeviceInfo> SurfaceDisplay::Devices() {
     return {d};
 }
 
-SDL_Renderer* SurfaceDisplay::MakeRenderer(void*, int device) {
-    if (!surface_ || device != 0) return nullptr;
-    return SDL_CreateSoftwareRenderer(surface_);
+bool SurfaceDisplay::OpenOutput(void*, int device, int width, int height) {
+    if (device != 0 || width_ <= 0 || height_ <= 0) return false;
+    scaled_ = width != width_ || height != height_;
+    if (scaled_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 16, SDL_PIXELFORMAT_RGB565);
+        if (!surface_) return false;
+    }
+    return true;
 }
 
-bool SurfaceDisplay::ComposesFrames(int width, int height) {
-    return width != width_ || height != height_;
+void SurfaceDisplay::CloseOutput() {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
-// The software renderer's blits with per-texel alpha onto RGB565 take one
-// pixel at a time; the same blend done here runs on vectors.
-bool SurfaceDisplay::BlendCopy(const SdlDisplayTexture& texture, const PixelRect& source, int x,
-                               int y) {
-    uint8_t* pixels = DirectPixels(x, y);
-    return pixels && BlendOnRgb565(texture, source, pixels, surface_->pitch);
-}
-
-uint8_t* SurfaceDisplay::DirectPixels(int x, int y) {
-    if (!ownBlends || !surface_ || ComposingFrames() || SDL_MUSTLOCK(surface_)) return nullptr;
-    // Earlier draws may still wait in the renderer's queue.
-    if (SDL_RenderFlush(renderer_) != 0) return nullptr;
-    return static_cast<uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch +
-           static_cast<size_t>(x) * 2;
-}
-
-bool SurfaceDisplay::BlendScaledCopy(const SdlDisplayTexture& texture, const PixelRect& source,
-                                     const PixelRect& target, const PixelRect& area, bool flipX,
-                                     bool flipY) {
-    uint8_t* pixels = DirectPixels(0, 0);
-    return pixels && BlendScaledOnRgb565(texture, source, target, area, flipX, flipY, pixels,
-                                         surface_->pitch);
+bool SurfaceDisplay::OutputSize(int& width, int& height) {
+    if (!IsOpen()) return false;
+    width = width_;
+    height = height_;
+    return true;
 }
 
 bool SurfaceDisplay::BeginFrame() {
-    return drawing ? SdlDisplay::BeginFrame() : IsOpen();
+    return drawing ? ComposedDisplay::BeginFrame() : IsOpen();
 }
 
 bool SurfaceDisplay::Draw(DisplayTexture& texture, const PixelRect& source, float x, float y,
                           float w, float h, float alpha, bool flipX, bool flipY) {
     if (!drawing) return IsOpen();
-    return SdlDisplay::Draw(texture, source, x, y, w, h, alpha, flipX, flipY);
+    compositor_.ownPaths = ownBlends;
+    return ComposedDisplay::Draw(texture, source, x, y, w, h, alpha, flipX, flipY);
 }
 
 bool SurfaceDisplay::DrawRotated(DisplayTexture& texture, const PixelRect& source, float cx,
                                  float cy, float w, float h, float alpha, double degrees) {
     if (!drawing) return IsOpen();
-    return SdlDisplay::DrawRotated(texture, source, cx, cy, w, h, alpha, degrees);
+    compositor_.ownPaths = ownBlends;
+    return ComposedDisplay::DrawRotated(texture, source, cx, cy, w, h, alpha, degrees);
 }
 
-bool SurfaceDisplay::Present() {
-    if (!drawing) {
-        if (!IsOpen()) return false;
-        ++frames;
-        return true;
+bool SurfaceDisplay::ShowFrame() {
+    if (drawing && scaled_) {
+        const uint8_t* frame = compositor_.Frame();
+        if (!presenter_.Put(frame, compositor_.Width(), compositor_.Height(),
+                            compositor_.FramePitch(), surface_))
+            return false;
     }
-    if (!SdlDisplay::Present()) return false;
     ++frames;
     return true;
 }
 
-void SurfaceDisplay::Flush() {
-    if (renderer_) SDL_RenderFlush(renderer_);
+SDL_Surface* SurfaceDisplay::Output() {
+    return scaled_ ? surface_ : compositor_.FrameSurface();
 }
 
 uint16_t SurfaceDisplay::Pixel(int x, int y) {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    Flush();
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    SDL_Surface* s = Output();
+    if (!s || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
     uint16_t v;
     SDL_memcpy(&v, row + x * 2, 2);
     return v;
 }
 
 void SurfaceDisplay::PixelRgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& b) {
+    r = g = b = 0;
     uint16_t v = Pixel(x, y);
-    SDL_GetRGB(v, surface_->format, &r, &g, &b);
+    if (SDL_Surface* s = Output()) SDL_GetRGB(v, s->format, &r, &g, &b);
 }
 
 std::vector<uint8_t> SurfaceDisplay::FrameRgb() {
     std::vector<uint8_t> out;
-    if (!surface_) return out;
-    Flush();
+    SDL_Surface* s = Output();
+    if (!s) return out;
     out.resize(static_cast<size_t>(width_) * height_ * 3);
-    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB565, surface_->pixels, surface_->pitch,
+    SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGB565, s->pixels, s->pitch,
                       SDL_PIXELFORMAT_RGB24, out.data(), width_ * 3);
     return out;
 }

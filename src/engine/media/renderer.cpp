@@ -46,6 +46,10 @@ bool Renderer::Present() {
     return display && display->Present();
 }
 
+void Renderer::PaceFrames(bool on) {
+    if (display) display->PaceFrames(on);
+}
+
 void Renderer::Release() {
     if (display) display->Close();
     display = nullptr;

@@ -20,6 +20,8 @@ class Renderer {
     // the screen. Other failures throw Error.
     bool Init(platform::Window* window, int width, int height, int colourBits, bool windowed);
     bool Present();
+    // Off: presented frames are shown at once instead of one a refresh.
+    void PaceFrames(bool on);
     void Release();
     bool BeginScene();
     void EndScene();
