@@ -84,7 +84,10 @@ bool WindowDisplay::OpenOutput(void* nativeWindow, int device, int width, int he
         renderer_ = SDL_CreateRenderer(window_, driver,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, driver, SDL_RENDERER_ACCELERATED);
-        if (renderer_ && !DrawsInSoftware(renderer_)) {
+        // A driver asked for by name is taken as it is.
+        const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool asked = wanted && SDL_strcasecmp(wanted, devices[device].name.c_str()) == 0;
+        if (renderer_ && (asked || !DrawsInSoftware(renderer_))) {
             stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565,
                                         SDL_TEXTUREACCESS_STREAMING, width, height);
             if (stream_) {
@@ -126,6 +129,8 @@ void WindowDisplay::CloseOutput() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     vsync_ = false;
+    vsyncChecked_ = false;
+    presents_.clear();
     window_ = nullptr;
 }
 
@@ -152,6 +157,7 @@ void WindowDisplay::PaceFrames(bool on) {
     }
     unpaced_ = 0;
     if (renderer_ && vsync_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
+    presents_.clear();
 }
 
 bool WindowDisplay::ShowFrame() {
@@ -168,6 +174,7 @@ bool WindowDisplay::ShowFrame() {
         SDL_Rect to{d.x, d.y, d.w, d.h};
         ok = SDL_RenderCopy(renderer_, stream_, nullptr, &to) == 0 && ok;
         SDL_RenderPresent(renderer_);
+        CheckVsync();
         if (!vsync_) Limit();
     } else {
         SDL_Surface* out = SDL_GetWindowSurface(window_);
@@ -201,6 +208,29 @@ void WindowDisplay::Count() {
     notes_.Write(note);
     countStart_ = now;
     counted_ = 0;
+}
+
+// The typical time between presents over a short stretch, which the odd
+// slow frame does not change: clearly below the refresh period, the waits
+// are not the display's, and the limiter takes over.
+void WindowDisplay::CheckVsync() {
+    if (!vsync_ || vsyncChecked_ || !pacing_) return;
+    constexpr size_t kPresents = 32;
+    presents_.push_back(SDL_GetPerformanceCounter());
+    if (presents_.size() < kPresents) return;
+    std::vector<uint64_t> gaps;
+    for (size_t i = 1; i < presents_.size(); ++i) gaps.push_back(presents_[i] - presents_[i - 1]);
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    const double gap = static_cast<double>(gaps[gaps.size() / 2]);
+    const double period = static_cast<double>(SDL_GetPerformanceFrequency()) / refresh_;
+    vsyncChecked_ = true;
+    presents_.clear();
+    if (gap < 0.99 * period) {
+        // Two clocks at once would beat: the limiter alone paces.
+        SDL_RenderSetVSync(renderer_, 0);
+        vsync_ = false;
+        notes_.Write("display: presents come quicker than the refresh; limited\n");
+    }
 }
 
 // At most one frame a refresh: the frame loop sleeps here until the next

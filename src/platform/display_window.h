@@ -37,6 +37,9 @@ class WindowDisplay : public ComposedDisplay {
 
   private:
     void Limit();
+    // Whether presents that are said to wait for the refresh really do: some
+    // software OpenGLs wait for a timer of their own, a little quicker.
+    void CheckVsync();
     // Diagnostic notes: how frames go out, and how many a second.
     void Count();
 
@@ -44,6 +47,8 @@ class WindowDisplay : public ComposedDisplay {
     SDL_Renderer* renderer_ = nullptr;  // the graphics card's, when it takes the frames
     SDL_Texture* stream_ = nullptr;     // the frame on the card
     bool vsync_ = false;                // presents wait for the refresh
+    bool vsyncChecked_ = false;
+    std::vector<uint64_t> presents_;  // counter values of the presents checked
     bool pacing_ = true;
     int refresh_ = 60;
     uint64_t next_ = 0;  // the counter value before which no further frame shows
