@@ -84,10 +84,12 @@ bool WindowDisplay::OpenOutput(void* nativeWindow, int device, int width, int he
         renderer_ = SDL_CreateRenderer(window_, driver,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, driver, SDL_RENDERER_ACCELERATED);
-        // A driver asked for by name is taken as it is.
+        // A driver asked for by name is taken as it is; an OpenGL that draws
+        // in software only where the window's own pixels cannot be had.
         const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         const bool asked = wanted && SDL_strcasecmp(wanted, devices[device].name.c_str()) == 0;
-        if (renderer_ && (asked || !DrawsInSoftware(renderer_))) {
+        const bool wanting = renderer_ && !asked && DrawsInSoftware(renderer_);
+        if (renderer_) {
             stream_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565,
                                         SDL_TEXTUREACCESS_STREAMING, width, height);
             if (stream_) {
@@ -98,17 +100,11 @@ bool WindowDisplay::OpenOutput(void* nativeWindow, int device, int width, int he
                          (info.flags & SDL_RENDERER_PRESENTVSYNC);
             }
         }
-        if (!stream_ && renderer_) {
-            SDL_DestroyRenderer(renderer_);
-            renderer_ = nullptr;
-        }
+        if (!stream_ || (wanting && WindowPixels())) DropRenderer();
     }
-    if (!renderer_) {
-        // The window's own pixels, not a texture of SDL's own making (which
-        // would go through the same software OpenGL).
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_GetWindowSurface(window_)) return false;
-    }
+    // The window's own pixels, not a texture of SDL's own making (which
+    // would go through the same software OpenGL).
+    if (!renderer_ && !WindowPixels()) return false;
     SDL_DisplayMode mode;
     refresh_ = 60;
     if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 &&
@@ -123,12 +119,21 @@ bool WindowDisplay::OpenOutput(void* nativeWindow, int device, int width, int he
     return true;
 }
 
-void WindowDisplay::CloseOutput() {
+bool WindowDisplay::WindowPixels() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_GetWindowSurface(window_) != nullptr;
+}
+
+void WindowDisplay::DropRenderer() {
     if (stream_) SDL_DestroyTexture(stream_);
     stream_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     vsync_ = false;
+}
+
+void WindowDisplay::CloseOutput() {
+    DropRenderer();
     vsyncChecked_ = false;
     presents_.clear();
     window_ = nullptr;

@@ -36,6 +36,10 @@ class WindowDisplay : public ComposedDisplay {
     bool ShowFrame() override;
 
   private:
+    // The window's own pixels to draw the frames into; false where the
+    // system has none.
+    bool WindowPixels();
+    void DropRenderer();
     void Limit();
     // Whether presents that are said to wait for the refresh really do: some
     // software OpenGLs wait for a timer of their own, a little quicker.
