@@ -65,6 +65,7 @@ bool SurfaceDisplay::ShowFrame() {
             return false;
     }
     ++frames;
+    if (!paced) ++unpacedFrames;
     return true;
 }
 

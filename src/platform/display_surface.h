@@ -30,6 +30,11 @@ class SurfaceDisplay : public ComposedDisplay {
     // The whole frame as rows of 8-bit red, green, blue.
     std::vector<uint8_t> FrameRgb();
     int frames = 0;  // frames presented
+    // Frames presented while pacing was off (shown at once, as a loading
+    // screen's), and whether it is on now.
+    int unpacedFrames = 0;
+    bool paced = true;
+    void PaceFrames(bool on) override { paced = on; }
     // False: frames are begun, ended and presented, but nothing is drawn on
     // them, which spares long runs the drawing time; the screens draw as
     // ever and the surface keeps the last frame drawn.

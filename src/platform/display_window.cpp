@@ -110,7 +110,7 @@ bool WindowDisplay::OpenOutput(void* nativeWindow, int device, int width, int he
     if (SDL_GetDesktopDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 &&
         mode.refresh_rate > 0)
         refresh_ = mode.refresh_rate;
-    next_ = 0;
+    pacer_.Reset();
     countStart_ = 0;
     char note[160];
     std::snprintf(note, sizeof note, "display: frames to the window by %s, at most %d a second\n",
@@ -152,7 +152,7 @@ bool WindowDisplay::OutputSize(int& width, int& height) {
 void WindowDisplay::PaceFrames(bool on) {
     if (on == pacing_) return;
     pacing_ = on;
-    next_ = 0;
+    pacer_.Reset();
     countStart_ = 0;
     if (on) {
         char note[96];
@@ -223,14 +223,11 @@ void WindowDisplay::CheckVsync() {
     constexpr size_t kPresents = 32;
     presents_.push_back(SDL_GetPerformanceCounter());
     if (presents_.size() < kPresents) return;
-    std::vector<uint64_t> gaps;
-    for (size_t i = 1; i < presents_.size(); ++i) gaps.push_back(presents_[i] - presents_[i - 1]);
-    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-    const double gap = static_cast<double>(gaps[gaps.size() / 2]);
-    const double period = static_cast<double>(SDL_GetPerformanceFrequency()) / refresh_;
     vsyncChecked_ = true;
+    const bool follows = PresentsFollowRefresh(
+        presents_, static_cast<double>(SDL_GetPerformanceFrequency()) / refresh_);
     presents_.clear();
-    if (gap < 0.99 * period) {
+    if (!follows) {
         // Two clocks at once would beat: the limiter alone paces.
         SDL_RenderSetVSync(renderer_, 0);
         vsync_ = false;
@@ -239,17 +236,11 @@ void WindowDisplay::CheckVsync() {
 }
 
 // At most one frame a refresh: the frame loop sleeps here until the next
-// frame is due. A loop that fell behind starts counting afresh.
+// frame is due.
 void WindowDisplay::Limit() {
     if (!pacing_) return;
-    const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const uint64_t period = frequency / static_cast<uint64_t>(refresh_);
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (next_ == 0 || now > next_ + period)
-        next_ = now + period;
-    else
-        next_ += period;
-    SleepUntil(next_);
+    const uint64_t period = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refresh_);
+    SleepUntil(pacer_.Next(SDL_GetPerformanceCounter(), period));
 }
 
 std::unique_ptr<Display> MakeWindowDisplay() {

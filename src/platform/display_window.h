@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/display_composed.h"
+#include "platform/frame_pacing.h"
 #include "platform/frame_present.h"
 #include "platform/message_box.h"
 
@@ -55,7 +56,7 @@ class WindowDisplay : public ComposedDisplay {
     std::vector<uint64_t> presents_;  // counter values of the presents checked
     bool pacing_ = true;
     int refresh_ = 60;
-    uint64_t next_ = 0;  // the counter value before which no further frame shows
+    FramePacer pacer_;
     FramePresenter presenter_;
     StderrDebugSink notes_;
     uint64_t countStart_ = 0;  // counter value at which the frames counted began

@@ -18,6 +18,7 @@
 #include "game/picture_table.h"
 #include "game_fixture.h"
 #include "media_fixtures.h"
+#include "platform/display_surface.h"
 #include "platform/message_box.h"
 #include "program_scenario.h"
 
@@ -78,7 +79,11 @@ TEST_F(Loading, TheFourFurtherTracksAndTheirStepsComeWithTheMusicFlag) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "music flag " << c.musicFlag);
         App().musicFlag = c.musicFlag;
+        const int unpaced = Display().unpacedFrames;
         EXPECT_EQ(StepsOfEntering(), c.steps);
+        // Each step is shown at once; the game's frames wait for the display again.
+        EXPECT_EQ(Display().unpacedFrames - unpaced, c.steps);
+        EXPECT_TRUE(Display().paced);
         GameScreen& game = Screen();
         EXPECT_FLOAT_EQ(game.loadingShipX, ShipAfter(c.steps));
         EXPECT_FLOAT_EQ(game.loadingShipY, 330.0f);

@@ -9,6 +9,7 @@
 
 #include "engine/media/renderer.h"
 #include "platform/display.h"
+#include "platform/frame_pacing.h"
 #include "platform/sdl_window.h"
 
 TEST(WindowDisplay, OpensDrawsAndPresentsOnAWindow) {
@@ -67,4 +68,40 @@ TEST(WindowDisplay, NoDisplayToReachMakesNoWindow) {
         EXPECT_FALSE(window.Create("display test"));
     }
     for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+}
+
+// Frames at most one a refresh: due times on one grid, whatever each frame
+// took, so the rate never creeps above the refresh; a loop that fell a whole
+// period behind starts a new grid.
+TEST(FramePacing, DueTimesKeepToTheRefreshGrid) {
+    const uint64_t period = 16666667;  // 60 Hz on a nanosecond counter
+    platform::FramePacer pacer;
+    const uint64_t first = pacer.Next(1000, period);
+    EXPECT_EQ(first, 1000 + period);
+    uint64_t due = first;
+    for (int k = 1; k <= 600; ++k) {
+        // Shown a little after the due time, as a woken sleeper is.
+        due = pacer.Next(due + 3000000 + static_cast<uint64_t>(k % 7) * 50000, period);
+        ASSERT_EQ(due, first + static_cast<uint64_t>(k) * period) << "frame " << k;
+    }
+    // A frame that took two periods: no burst of frames to catch up.
+    const uint64_t late = due + 2 * period + 5;
+    EXPECT_EQ(pacer.Next(late, period), late + period);
+    pacer.Reset();
+    EXPECT_EQ(pacer.Next(7, period), 7 + period);
+}
+
+TEST(FramePacing, PresentsThatComeQuickerThanTheRefreshAreSeen) {
+    const double period = 1e9 / 60;
+    auto presents = [](double gap, int slowAt) {
+        std::vector<uint64_t> t{0};
+        for (int i = 1; i < 32; ++i)
+            t.push_back(t.back() + static_cast<uint64_t>(i == slowAt ? 5 * gap : gap));
+        return t;
+    };
+    EXPECT_TRUE(platform::PresentsFollowRefresh(presents(period, 10), period));
+    EXPECT_TRUE(platform::PresentsFollowRefresh(presents(period * 0.995, 0), period));
+    EXPECT_TRUE(platform::PresentsFollowRefresh(presents(2 * period, 0), period));  // slow frames
+    EXPECT_FALSE(platform::PresentsFollowRefresh(presents(1e9 / 63, 3), period));
+    EXPECT_FALSE(platform::PresentsFollowRefresh(presents(1e9 / 144, 0), period));
 }
