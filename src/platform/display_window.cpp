@@ -159,6 +159,8 @@ void WindowDisplay::PaceFrames(bool on) {
         std::snprintf(note, sizeof note, "display: %d frames shown unpaced, paced again\n",
                       unpaced_);
         notes_.Write(note);
+    } else {
+        notes_.Write("display: frames shown unpaced\n");
     }
     unpaced_ = 0;
     if (renderer_ && vsync_) SDL_RenderSetVSync(renderer_, on ? 1 : 0);
@@ -183,10 +185,19 @@ bool WindowDisplay::ShowFrame() {
         if (!vsync_) Limit();
     } else {
         SDL_Surface* out = SDL_GetWindowSurface(window_);
-        ok = out &&
-             presenter_.Put(frame, compositor_.Width(), compositor_.Height(),
-                            compositor_.FramePitch(), out) &&
-             SDL_UpdateWindowSurface(window_) == 0;
+        // Only what changed goes to the window system, but now and then the
+        // whole frame: whatever covered the window meanwhile is painted over.
+        constexpr int kWholeEvery = 30;
+        const bool whole = ++sinceWhole_ >= kWholeEvery;
+        if (whole) sinceWhole_ = 0;
+        ok = out && presenter_.Put(frame, compositor_.Width(), compositor_.Height(),
+                                   compositor_.FramePitch(), out, !whole, &written_);
+        if (ok && !written_.empty()) {
+            rects_.clear();
+            for (const PixelRect& r : written_) rects_.push_back({r.x, r.y, r.w, r.h});
+            ok = SDL_UpdateWindowSurfaceRects(window_, rects_.data(),
+                                              static_cast<int>(rects_.size())) == 0;
+        }
         Limit();
     }
     Count();

@@ -10,6 +10,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Rect;
 
 namespace platform {
 
@@ -58,6 +59,9 @@ class WindowDisplay : public ComposedDisplay {
     int refresh_ = 60;
     FramePacer pacer_;
     FramePresenter presenter_;
+    std::vector<PixelRect> written_;  // what the last frame changed
+    std::vector<SDL_Rect> rects_;
+    int sinceWhole_ = 0;  // frames since the whole frame was last sent
     StderrDebugSink notes_;
     uint64_t countStart_ = 0;  // counter value at which the frames counted began
     int counted_ = 0;          // frames shown since

@@ -40,6 +40,55 @@ void Fill(SDL_Surface* out, int x, int y, int w, int h) {
 
 }  // namespace
 
+void FramePresenter::Keep(const uint8_t* frame, int frameW, int frameH, int framePitch,
+                          SDL_Surface* out) {
+    last_.resize(static_cast<size_t>(frameW) * frameH);
+    for (int y = 0; y < frameH; ++y)
+        std::memcpy(last_.data() + static_cast<size_t>(y) * frameW,
+                    frame + static_cast<size_t>(y) * framePitch, static_cast<size_t>(frameW) * 2);
+    lastOn_ = out->pixels;
+    lastW_ = out->w;
+    lastH_ = out->h;
+}
+
+// Only the rows that changed since the last frame, in runs: most frames of
+// a still screen differ in a few rows (a pointer, a ship), and each row not
+// written is one the window system need not copy either.
+bool FramePresenter::PutChanges(const uint8_t* frame, int frameW, int frameH, int framePitch,
+                                SDL_Surface* out, const PixelRect& at,
+                                std::vector<PixelRect>* written) {
+    const Uint32 format = out->format->format;
+    const bool swap = format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
+    const size_t rowBytes = static_cast<size_t>(frameW) * 2;
+    auto* pixels = static_cast<uint8_t*>(out->pixels);
+    if (written) written->clear();
+    // Runs of changed rows with a few unchanged ones between are sent as one.
+    constexpr int kJoin = 8;
+    int runStart = -1, lastChanged = -1;
+    auto endRun = [&] {
+        if (runStart >= 0 && written)
+            written->push_back({at.x, at.y + runStart, frameW, lastChanged - runStart + 1});
+        runStart = -1;
+    };
+    for (int y = 0; y < frameH; ++y) {
+        const uint8_t* row = frame + static_cast<size_t>(y) * framePitch;
+        uint16_t* kept = last_.data() + static_cast<size_t>(y) * frameW;
+        if (std::memcmp(row, kept, rowBytes) == 0) continue;
+        std::memcpy(kept, row, rowBytes);
+        uint8_t* to = pixels + static_cast<size_t>(at.y + y) * out->pitch;
+        if (format == SDL_PIXELFORMAT_RGB565)
+            std::memcpy(to + static_cast<size_t>(at.x) * 2, row, rowBytes);
+        else
+            WidenRow(reinterpret_cast<const uint16_t*>(row), frameW,
+                     reinterpret_cast<uint32_t*>(to) + at.x, swap);
+        if (runStart >= 0 && y - lastChanged > kJoin) endRun();
+        if (runStart < 0) runStart = y;
+        lastChanged = y;
+    }
+    endRun();
+    return true;
+}
+
 PixelRect FittedFrame(int frameW, int frameH, int outW, int outH) {
     if (frameW <= 0 || frameH <= 0 || outW <= 0 || outH <= 0) return {0, 0, 0, 0};
     double scale = std::min(static_cast<double>(outW) / frameW, static_cast<double>(outH) / frameH);
@@ -49,21 +98,30 @@ PixelRect FittedFrame(int frameW, int frameH, int outW, int outH) {
 }
 
 bool FramePresenter::Put(const uint8_t* frame, int frameW, int frameH, int framePitch,
-                         SDL_Surface* out) {
+                         SDL_Surface* out, bool onlyChanges, std::vector<PixelRect>* written) {
     if (!frame || !out || SDL_MUSTLOCK(out)) return false;
     const PixelRect d = FittedFrame(frameW, frameH, out->w, out->h);
     if (d.w <= 0 || d.h <= 0) return false;
+    const Uint32 format = out->format->format;
+    const bool wide32 = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ||
+                        format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
+    const bool swap = format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
+    const bool sameSize = d.w == frameW && d.h == frameH;
+    if (sameSize && (wide32 || format == SDL_PIXELFORMAT_RGB565)) {
+        if (onlyChanges && lastOn_ == out->pixels && lastW_ == out->w && lastH_ == out->h)
+            return PutChanges(frame, frameW, frameH, framePitch, out, d, written);
+        Keep(frame, frameW, frameH, framePitch, out);
+    } else {
+        lastOn_ = nullptr;
+    }
+    if (written) written->assign(1, {0, 0, out->w, out->h});
+
     Fill(out, 0, 0, out->w, d.y);
     Fill(out, 0, d.y + d.h, out->w, out->h - d.y - d.h);
     Fill(out, 0, d.y, d.x, d.h);
     Fill(out, d.x + d.w, d.y, out->w - d.x - d.w, d.h);
 
-    const Uint32 format = out->format->format;
-    const bool wide32 = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888 ||
-                        format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
-    const bool swap = format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888;
     auto* pixels = static_cast<uint8_t*>(out->pixels);
-    const bool sameSize = d.w == frameW && d.h == frameH;
     auto frameRow = [&](int y) {
         return reinterpret_cast<const uint16_t*>(frame + static_cast<size_t>(y) * framePitch);
     };

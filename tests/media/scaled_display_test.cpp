@@ -1,14 +1,18 @@
 // A display larger than the 800 x 600 screen, as a full-screen window on a
 // desktop is: each frame is composed at 800 x 600 and scaled as one picture,
 // its shape kept, centred between black bars.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/display_surface.h"
+#include "platform/frame_present.h"
 
 namespace {
 
@@ -65,4 +69,65 @@ TEST(ScaledDisplay, TheScreenIsScaledWholeAndCentred) {
             EXPECT_EQ(At(d, x, y).g, 0) << "bar at " << x << ", " << y;
         }
     }
+}
+
+// A window gets only the rows that changed since its last frame: what it
+// shows must still be the whole new frame, and only changed rows are sent.
+TEST(ScaledDisplay, OnlyChangedRowsGoOutAndTheOutputIsTheWholeFrame) {
+    const int w = 800, h = 600;
+    std::vector<uint16_t> frame(static_cast<size_t>(w) * h);
+    uint32_t seed = 12345;
+    for (uint16_t& p : frame) p = static_cast<uint16_t>((seed = seed * 1103515245u + 12345u) >> 16);
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(window && whole);
+    platform::FramePresenter presenter, reference;
+    std::vector<platform::PixelRect> written;
+    auto put = [&](bool onlyChanges) {
+        return presenter.Put(reinterpret_cast<const uint8_t*>(frame.data()), w, h, w * 2, window,
+                             onlyChanges, &written);
+    };
+    auto same = [&] {
+        EXPECT_TRUE(
+            reference.Put(reinterpret_cast<const uint8_t*>(frame.data()), w, h, w * 2, whole));
+        for (int y = 0; y < h; ++y)
+            if (std::memcmp(static_cast<uint8_t*>(window->pixels) + y * window->pitch,
+                            static_cast<uint8_t*>(whole->pixels) + y * whole->pitch, w * 4) != 0)
+                return y;
+        return -1;
+    };
+    auto rows = [&] {
+        std::vector<std::pair<int, int>> r;
+        for (const platform::PixelRect& p : written) {
+            EXPECT_EQ(std::make_pair(p.x, p.w), std::make_pair(0, w));
+            r.emplace_back(p.y, p.y + p.h);
+        }
+        return r;
+    };
+    // The first frame on an output goes out whole.
+    ASSERT_TRUE(put(true));
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, h}}));
+    EXPECT_EQ(same(), -1);
+    // Rows 10 to 12 and 15 go as one run; row 300 apart; nothing else.
+    const std::vector<uint16_t> before = frame;
+    for (int y : {10, 11, 12, 15, 300}) frame[static_cast<size_t>(y) * w + 7] ^= 0x0841;
+    ASSERT_TRUE(put(true));
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{10, 16}, {300, 301}}));
+    EXPECT_EQ(same(), -1);
+    // A row changed back is a change too; an unchanged frame sends nothing.
+    std::copy_n(before.begin() + 300 * w, w, frame.begin() + 300 * w);
+    ASSERT_TRUE(put(true));
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{300, 301}}));
+    EXPECT_EQ(same(), -1);
+    ASSERT_TRUE(put(true));
+    EXPECT_TRUE(written.empty());
+    // Asked for the whole frame, or on other pixels, it goes out whole.
+    ASSERT_TRUE(put(false));
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, h}}));
+    std::fill(frame.begin(), frame.end(), 0xF800);
+    ASSERT_TRUE(presenter.Put(reinterpret_cast<const uint8_t*>(frame.data()), w, h, w * 2, whole,
+                              true, &written));
+    EXPECT_EQ(written.size(), 1u);
+    SDL_FreeSurface(window);
+    SDL_FreeSurface(whole);
 }
