@@ -1,14 +1,19 @@
 // A display larger than the 800 x 600 screen, as a full-screen window on a
 // desktop is: each frame is composed at 800 x 600 and scaled as one picture,
-// its shape kept, centred between black bars.
+// its shape kept, centred between black bars; and the scaling itself.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/display_surface.h"
+#include "platform/frame_present.h"
 
 namespace {
 
@@ -64,5 +69,86 @@ TEST(ScaledDisplay, TheScreenIsScaledWholeAndCentred) {
             if (x < 0 || y < 0 || x >= c.w || y >= c.h) continue;
             EXPECT_EQ(At(d, x, y).g, 0) << "bar at " << x << ", " << y;
         }
+    }
+}
+
+// The presenter's filtered scaling against a bilinear filter worked out here
+// in floating point (sampling at pixel centres, the edge pixels held beyond
+// the outer centres), on frames whose every pixel differs from its
+// neighbours, up and down, in each kind of output: within the rounding of
+// the 8-bit steps (and of the 16-bit output's own steps, one cut down); bars
+// black.
+TEST(FramePresenter, ScalesAsABilinearFilterBetweenBlackBars) {
+    struct Case {
+        int frameW, frameH, outW, outH;
+        Uint32 format;
+    };
+    const Case cases[] = {
+        {800, 600, 1920, 1080, SDL_PIXELFORMAT_RGB888},   // a full-HD desktop
+        {800, 600, 1024, 768, SDL_PIXELFORMAT_ABGR8888},  // red and blue swapped
+        {800, 600, 640, 480, SDL_PIXELFORMAT_ARGB8888},   // down
+        {7, 5, 23, 30, SDL_PIXELFORMAT_RGB888},           // bars above and below
+        {2, 2, 3, 3, SDL_PIXELFORMAT_RGB888},
+        {800, 600, 1000, 750, SDL_PIXELFORMAT_RGB565},  // converted after scaling
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.frameW) + " x " + std::to_string(c.frameH) + " to " +
+                     std::to_string(c.outW) + " x " + std::to_string(c.outH) + " " +
+                     SDL_GetPixelFormatName(c.format));
+        std::vector<uint16_t> frame(static_cast<size_t>(c.frameW) * c.frameH);
+        uint32_t seed = 12345;
+        for (uint16_t& p : frame)
+            p = static_cast<uint16_t>((seed = seed * 1103515245u + 12345u) >> 16);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, c.outW, c.outH, 32, c.format);
+        ASSERT_NE(out, nullptr);
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 90, 90, 90));
+        platform::FramePresenter presenter;
+        // Twice: the second frame reuses what the first worked out.
+        for (int round = 0; round < 2; ++round)
+            ASSERT_TRUE(presenter.Put(reinterpret_cast<const uint8_t*>(frame.data()), c.frameW,
+                                      c.frameH, c.frameW * 2, out));
+
+        const platform::PixelRect d = platform::FittedFrame(c.frameW, c.frameH, c.outW, c.outH);
+        auto channel = [&](int x, int y, int k) {
+            const uint16_t v = frame[static_cast<size_t>(y) * c.frameW + x];
+            const int bits[3] = {(v >> 11) & 31, (v >> 5) & 63, v & 31};
+            return k == 1 ? (bits[1] << 2 | bits[1] >> 4) : (bits[k] << 3 | bits[k] >> 2);
+        };
+        auto sample = [](int at, int n, int m, int& first, double& weight) {
+            const double x = std::clamp((at + 0.5) * m / n - 0.5, 0.0, m - 1.0);
+            first = std::min(static_cast<int>(x), std::max(m - 2, 0));
+            weight = m > 1 ? x - first : 0.0;
+        };
+        const int slack = c.format == SDL_PIXELFORMAT_RGB565 ? 12 : 3;
+        int wrong = 0;
+        for (int y = 0; y < c.outH; ++y) {
+            for (int x = 0; x < c.outW; ++x) {
+                uint32_t value;
+                const auto* row = static_cast<const uint8_t*>(out->pixels) + y * out->pitch;
+                std::memcpy(&value, row + x * out->format->BytesPerPixel, 4);
+                uint8_t got[3];
+                SDL_GetRGB(value, out->format, &got[0], &got[1], &got[2]);
+                const bool inside = x >= d.x && x < d.x + d.w && y >= d.y && y < d.y + d.h;
+                for (int k = 0; k < 3; ++k) {
+                    double want = 0.0;
+                    if (inside) {
+                        int x0, y0;
+                        double fx, fy;
+                        sample(x - d.x, d.w, c.frameW, x0, fx);
+                        sample(y - d.y, d.h, c.frameH, y0, fy);
+                        const int x1 = std::min(x0 + 1, c.frameW - 1);
+                        const int y1 = std::min(y0 + 1, c.frameH - 1);
+                        want =
+                            (1 - fy) * ((1 - fx) * channel(x0, y0, k) + fx * channel(x1, y0, k)) +
+                            fy * ((1 - fx) * channel(x0, y1, k) + fx * channel(x1, y1, k));
+                    }
+                    if (std::abs(got[k] - want) > slack && wrong++ < 5)
+                        ADD_FAILURE() << "at " << x << ", " << y << " channel " << k << ": "
+                                      << int(got[k]) << ", want " << want;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        SDL_FreeSurface(out);
     }
 }
