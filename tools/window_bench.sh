@@ -78,8 +78,8 @@ cpu_ticks() {
 }
 # The game reads relative motion: moved in small steps, as a hand would.
 move() {
-  local dx=$1 dy=$2 steps=8 i
-  for i in $(seq $steps); do
+  local dx=$1 dy=$2 steps=8
+  for _ in $(seq $steps); do
     xdotool mousemove_relative -- $((dx / steps)) $((dy / steps))
     sleep 0.03
   done
@@ -92,8 +92,8 @@ press() {
 }
 # Waits up to $2 seconds for a note matching $1; prints its line.
 await_note() {
-  local pattern=$1 seconds=$2 i
-  for i in $(seq $((seconds * 20))); do
+  local pattern=$1 seconds=$2
+  for _ in $(seq $((seconds * 20))); do
     if grep -m1 -- "$pattern" "$notes" 2>/dev/null; then return 0; fi
     kill -0 "$program_pid" 2>/dev/null || return 1
     sleep 0.05
@@ -124,7 +124,8 @@ for size in "${sizes[@]}"; do
   ready=
   for _ in $(seq 300); do
     if [ -s "$run/display" ]; then
-      export DISPLAY=":$(head -1 "$run/display")"
+      DISPLAY=":$(head -1 "$run/display")"
+      export DISPLAY
       if xdpyinfo >/dev/null 2>&1; then
         ready=1
         break
