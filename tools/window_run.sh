@@ -3,7 +3,8 @@
 # bare Xvfb display (no window manager), driven by xdotool, with screenshots
 # taken by ImageMagick. Passes when the program exits with 0 and the
 # screenshots show the language screen, the menu, the game's panorama and a
-# scrolled view of it.
+# scrolled view of it, and the language screen and the credits are the test
+# surface's frames of them, pixel for pixel.
 #   bash tools/window_run.sh          # BUILD_DIR (default build) holds the built program
 set -euo pipefail
 
@@ -112,6 +113,15 @@ sleep 0.5
 shot language
 not_black language
 
+# A still screen shows the test surface's own frame, pixel for pixel once the
+# screenshot is cut down to RGB565 (bench/game/screen_frame makes the frame).
+same_pixels() {
+  "$build_dir/bin/screen_frame" "$1" --compare "$out/$1.png" >"$out/$1-pixels.txt" 2>&1 ||
+    fail "$1 is not the test surface's frame: $(cat "$out/$1-pixels.txt")"
+}
+[ -x "$build_dir/bin/screen_frame" ] || fail "no $build_dir/bin/screen_frame; build it first"
+same_pixels language
+
 # The pointer starts at the screen's centre; the English flag is at (254, 555).
 move -144 256
 click
@@ -145,6 +155,19 @@ sleep 2
 shot back-in-menu
 not_black back-in-menu
 differs scrolled back-in-menu 0.2
+
+# The credits, still, against the test surface's frame. A game left with
+# Escape ends on the ranking list: its back button at (720, 508) from the
+# centre, then the main page's credits button at (536, 68).
+move 320 208
+click
+sleep 1
+move -184 -440
+click
+sleep 1
+shot credits
+not_black credits
+same_pixels credits
 
 key F10
 code=

@@ -1,8 +1,10 @@
 // The program's resident memory over many games, each entered from the
 // menu's start button by the replay harness, played for a few seconds by its
-// marksman and left with Escape for the menu. Prints the figures; the
-// generated content must have been built. An argument sets the number of
-// games (50).
+// marksman and left with Escape for the menu. Every frame is drawn, since the
+// compositor keeps what it works out for a picture when it first draws it,
+// and the music flag is on, as the generated settings have it. Prints the
+// figures; the generated content must have been built. An argument sets the
+// number of games (50).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,9 +32,12 @@ int main(int argc, char** argv) {
     script.name = "memory";
     script.games = argc > 1 ? std::atoi(argv[1]) : 50;
     script.escapeAt = 3.0;
+    script.drawEveryFrame = true;
 
     long first = -1;
     replay::Hooks hooks;
+    // Read at the game's loading, which comes after the first polls.
+    hooks.eachPoll = [](Application& app, int) { app.musicFlag = 1; };
     hooks.afterGame = [&](Application&, int game) {
         const long rss = StatusKb("VmRSS");
         if (game == 1) first = rss;

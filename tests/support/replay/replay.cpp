@@ -514,7 +514,8 @@ Result Run(const Script& s, const Hooks& hooks) {
     // that has gone wrong.
     scenario.maxPolls = static_cast<int>(s.fps * 1500.0) * s.games + 20000;
     testsupport::TestPlatform& test = scenario.Test();
-    auto& display = *static_cast<platform::SurfaceDisplay*>(test.platform.display.get());
+    if (hooks.platform) hooks.platform(test);
+    auto* surface = dynamic_cast<platform::SurfaceDisplay*>(test.platform.display.get());
 
     Record record;
     std::unique_ptr<Player> player;
@@ -561,8 +562,10 @@ Result Run(const Script& s, const Hooks& hooks) {
             if (!g) {
                 // Nothing has been drawn since the game's last frame.
                 char hex[20] = "overdrawn";
-                if (display.frames == framesBefore)
-                    std::snprintf(hex, sizeof hex, "%016" PRIx64, Digest(display.FrameRgb()));
+                if (!surface)
+                    std::snprintf(hex, sizeof hex, "not kept");
+                else if (surface->frames == framesBefore)
+                    std::snprintf(hex, sizeof hex, "%016" PRIx64, Digest(surface->FrameRgb()));
                 record.f.lastGameFrame = hex;
                 record.GameEnded(game, app, player->Elapsed(app));
                 player.reset();
@@ -573,11 +576,12 @@ Result Run(const Script& s, const Hooks& hooks) {
         inGame = g != nullptr;
         record.Listen(*test.audio);
         // Only the frames that may be the game's last are drawn.
-        display.drawing =
-            !g || s.drawEveryFrame || g->clock < 0.25f || (player && player->EscapeDue(app));
+        if (surface)
+            surface->drawing =
+                !g || s.drawEveryFrame || g->clock < 0.25f || (player && player->EscapeDue(app));
         if (hooks.eachPoll) hooks.eachPoll(app, poll);
         feed(poll);
-        framesBefore = display.frames;
+        if (surface) framesBefore = surface->frames;
     };
 
     ProgramScreens own;

@@ -9,6 +9,10 @@
 #include "engine/app/application.h"
 #include "game/game_screen.h"
 
+namespace testsupport {
+struct TestPlatform;
+}
+
 namespace replay {
 
 // Something the player does besides the mission: hitting, with one weapon,
@@ -84,6 +88,11 @@ struct Hooks {
     std::function<void(Application&, int poll)> eachPoll;
     // Back on the menu after game n (1, 2, ...).
     std::function<void(Application&, int game)> afterGame;
+    // Changes the test platform before the program starts (a bench puts the
+    // window's display in place of the test surface). A display other than
+    // the test surface draws whatever it lets through, and the summary then
+    // tells no digest of the last frame.
+    std::function<void(testsupport::TestPlatform&)> platform;
 };
 
 // What a run did; the summary tells it one fact per line.
