@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/graphics_card.h"
+
 namespace platform {
 
 namespace {
@@ -74,7 +76,7 @@ bool WindowDisplay::OpenOutput(void* nativeWindow, int device, int width, int he
     if (!window_) return false;
     std::vector<DeviceInfo> devices = Devices();
     if (device < 0 || device >= static_cast<int>(devices.size())) return false;
-    if (devices[device].level == kLevelAccelerated) {
+    if (devices[device].level == kLevelAccelerated && MayDrawOnAGraphicsCard()) {
         int driver = -1;
         for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
             SDL_RendererInfo info;

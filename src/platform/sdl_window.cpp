@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/graphics_card.h"
+
 namespace platform {
 
 SdlWindow::~SdlWindow() {
@@ -40,9 +42,11 @@ bool SdlWindow::Create(const std::string& title) {
         w = desktop.w;
         h = desktop.h;
     }
-    // Made for OpenGL at once where the system has it: an OpenGL renderer
-    // on another window would make SDL destroy it and make it anew.
-    window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    // Made for OpenGL at once where a graphics card may take the frames: an
+    // OpenGL renderer on another window would make SDL destroy it and make
+    // it anew.
+    if (MayDrawOnAGraphicsCard())
+        window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
     if (!window_) window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
     return window_ != nullptr;
 }
