@@ -12,8 +12,14 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Create(const std::string& title) {
+    failure_.clear();
     if (!videoStarted_) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        // Normally the start-up probe has started it already, and this only
+        // counts one more user of the same connection to the display.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            failure_ = SDL_GetError();
+            return false;
+        }
         videoStarted_ = true;
     }
     // With no display to reach (no X server yet, a closed session) SDL falls
@@ -22,8 +28,15 @@ bool SdlWindow::Create(const std::string& title) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (!(asked && *asked) && driver &&
-        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        // SDL says nothing when it falls back; say which display it missed.
+        const char* display = SDL_getenv("DISPLAY");
+        failure_ =
+            std::string("SDL reached no display (DISPLAY ") +
+            (display && *display ? std::string("is ") + display : std::string("is not set")) +
+            ") and fell back to its " + driver + " driver";
         return false;
+    }
     const char* windowed = std::getenv("SONNENDECK_WINDOWED");
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 800, h = 600;
@@ -44,6 +57,7 @@ bool SdlWindow::Create(const std::string& title) {
     // on another window would make SDL destroy it and make it anew.
     window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
     if (!window_) window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
+    if (!window_) failure_ = SDL_GetError();
     return window_ != nullptr;
 }
 
