@@ -5,6 +5,11 @@
 #include <cstdlib>
 
 namespace platform {
+namespace {
+// Up to two seconds of new attempts to reach the display.
+constexpr int kConnectAttempts = 20;
+constexpr Uint32 kConnectPauseMs = 100;
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
@@ -25,16 +30,32 @@ bool SdlWindow::Create(const std::string& title) {
     // With no display to reach (no X server yet, a closed session) SDL falls
     // back to drawing nowhere; a game nobody can see is a window that could
     // not be made. The headless drivers stay available when asked for by name.
-    const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!(asked && *asked) && driver &&
-        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+    auto fellBack = [asked] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return !(asked && *asked) && driver &&
+               (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    };
+    // A busy X server now and then resets a new connection (about one in
+    // two hundred under full load): where a display is named, connect again
+    // for a short while. The subsystem is started anew in place; no window
+    // exists yet.
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool named = (display && *display) || (wayland && *wayland);
+    for (int attempt = 0; named && fellBack() && attempt < kConnectAttempts; ++attempt) {
+        SDL_Delay(kConnectPauseMs);
+        if (SDL_VideoInit(nullptr) != 0) {
+            failure_ = SDL_GetError();
+            return false;
+        }
+    }
+    if (fellBack()) {
         // SDL says nothing when it falls back; say which display it missed.
-        const char* display = SDL_getenv("DISPLAY");
         failure_ =
             std::string("SDL reached no display (DISPLAY ") +
             (display && *display ? std::string("is ") + display : std::string("is not set")) +
-            ") and fell back to its " + driver + " driver";
+            ") and fell back to its " + SDL_GetCurrentVideoDriver() + " driver";
         return false;
     }
     const char* windowed = std::getenv("SONNENDECK_WINDOWED");
