@@ -13,7 +13,7 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev libtinyxml-dev libvorbis-dev libogg-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libtinyxml-dev libvorbis-dev libogg-dev
   libcurl4-openssl-dev libssl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -81,7 +81,7 @@ differs() {
   awk -v d="$(difference "$1" "$2")" -v m="$3" 'BEGIN { exit !(d > m) }' ||
     fail "$2 looks like $1 (difference $(difference "$1" "$2"))"
 }
-# The game reads relative motion: move in small steps, as a hand would.
+# Relative motion, as a mouse sends it: in small steps, as a hand would.
 move() {
   local dx=$1 dy=$2 steps=8 i
   for i in $(seq $steps); do
@@ -122,8 +122,11 @@ same_pixels() {
 [ -x "$build_dir/bin/screen_frame" ] || fail "no $build_dir/bin/screen_frame; build it first"
 same_pixels language
 
-# The pointer starts at the screen's centre; the English flag is at (254, 555).
-move -144 256
+# The language screen with an absolute move, as tablets and remote desktops
+# move the pointer: pointer and cursor both start at the screen's centre, so
+# the pointer put onto the English flag at (254, 555) takes the cursor there.
+xdotool mousemove 254 555
+sleep 0.3
 click
 sleep 2
 shot menu

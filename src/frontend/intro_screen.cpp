@@ -80,13 +80,13 @@ bool IntroScreen::NextFrame() {
         return false;
     }
 
-    const int64_t now = timer->ElapsedMs();
+    const int32_t now = timer->ElapsedMs();
     if (!started) {
         started = true;
         startMs = now;
     }
     // Exact frames per second (rate / scale), truncated to the frame due.
-    const double elapsedMs = static_cast<double>(std::max<int64_t>(0, now - startMs));
+    const double elapsedMs = static_cast<double>(MsBetween(startMs, now));
     const double due =
         std::floor(elapsedMs * streamInfo.rate / (static_cast<double>(streamInfo.scale) * 1000.0));
     if (due >= streamInfo.length) {

@@ -42,7 +42,7 @@ class IntroScreen : public Screen {
     // Timer::ElapsedMs at the run's first NextFrame: the video starts
     // with its first shown frame, not while it loads.
     bool started = false;
-    int64_t startMs = 0;
+    int32_t startMs = 0;
 
   private:
     void ReleaseVideo();

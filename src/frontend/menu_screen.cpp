@@ -203,8 +203,8 @@ void MenuScreen::WaitForRelease() {
 void MenuScreen::Pause(int ms) {
     // Nothing is drawn or polled meanwhile; sleeping in steps keeps the wait
     // from spinning the processor.
-    int32_t start = timer->ElapsedMs();
-    while (timer->ElapsedMs() - start < ms) timer->Sleep(1);
+    const int32_t start = timer->ElapsedMs();
+    while (MsBetween(start, timer->ElapsedMs()) < static_cast<uint32_t>(ms)) timer->Sleep(1);
 }
 
 void MenuScreen::DrawBackground() {

@@ -21,7 +21,7 @@
 namespace {
 
 // How long the outcome stays on the screen unless the player dismisses it.
-constexpr int32_t kResultShowMs = 4000;
+constexpr uint32_t kResultShowMs = 4000;
 
 // The server answers in a line or two; anything near this size is not a
 // reply of the score server, and a slow or silent server must not hold the
@@ -164,7 +164,7 @@ int MenuScreen::RegisterScoreOnline() {
     // presses Escape or the mouse button anew.
     const int lang = textTable->language;
     const int32_t start = timer->ElapsedMs();
-    while (timer->ElapsedMs() - start < kResultShowMs) {
+    while (MsBetween(start, timer->ElapsedMs()) < kResultShowMs) {
         input->Poll();
         if (input->keys[dik::kEscape] == 1) break;
         if (input->buttons[0] == 1) {

@@ -152,8 +152,10 @@ int GameScreen::Update() {
     Application& app = *Application::Instance();
 
     // The time step runs also while paused, so a pause leaves no jump in dt.
-    const float now = static_cast<float>(timer->ElapsedMs()) * 0.001f;
-    const float dt = now - lastFrameTime;
+    // From the span between two readings, which stays right when the
+    // reading wraps and stays exact however long the program has run.
+    const int32_t now = timer->ElapsedMs();
+    const float dt = static_cast<float>(MsBetween(lastFrameTime, now)) * 0.001f;
     lastFrameTime = now;
 
     if (input->keys[dik::kP] == 1) {

@@ -121,7 +121,7 @@ void GameScreen::StartGame() {
     for (auto& zone : liveCounts) std::fill(std::begin(zone), std::end(zone), 0);
     seagullCount = cloudCount = 0;
     scrollLeftArmed = scrollRightArmed = 0;
-    lastFrameTime = static_cast<float>(timer->ElapsedMs()) * 0.001f;
+    lastFrameTime = timer->ElapsedMs();
 
     // A fresh bank starts at full volume, so only a switched-off effects
     // switch needs telling.

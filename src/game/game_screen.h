@@ -166,7 +166,9 @@ class GameScreen : public GameScreenBase {
     // --- Stage
     int32_t levelMusic = 0;  // the level track (music id 0 to 4) Update keeps playing
     // --- Clock and score
-    float lastFrameTime = 0.0f;  // timer seconds at the previous frame
+    // The timer's reading (ms) at the previous frame: the frame time is the
+    // span since, which stays right when the reading wraps.
+    int32_t lastFrameTime = 0;
     int32_t score = 0;
     float clock = 0.0f;  // seconds left
     // --- Weapons and alcohol
@@ -272,7 +274,7 @@ class GameScreen : public GameScreenBase {
     int32_t seagullCount = 0;
     int32_t cloudCount = 0;
     // --- Clock
-    float alarmStamp = 0.0f;  // timer seconds at the alarm's last run-down step
+    int32_t alarmStamp = 0;  // the timer's reading (ms) at the alarm's last run-down step
     // --- Photos
     float photoTime = 0.0f;
     bool photoTaken[kPhotoCount] = {};

@@ -156,14 +156,14 @@ void EndStage(GameScreen& game) {
 // In the last ten seconds the alarm sounds at once and then about once a
 // second of real time.
 void SoundAlarm(GameScreen& game) {
-    const float now = static_cast<float>(game.timer->ElapsedMs()) * 0.001f;
+    const int32_t now = game.timer->ElapsedMs();
     if (game.alarmTimer <= 0.0f) {
         game.alarmTimer = 1.0f;
         game.alarmStamp = now;
         game.soundBank->PlaySound("wecker01.wav");
         return;
     }
-    game.alarmTimer -= now - game.alarmStamp;
+    game.alarmTimer -= static_cast<float>(MsBetween(game.alarmStamp, now)) * 0.001f;
     game.alarmStamp = now;
 }
 

@@ -23,7 +23,9 @@ class CapabilityProbe {
     virtual bool CreateMusicObject() = 0;     // an audio driver is there
     virtual bool FindVideoEntryEx() = 0;      // a software renderer is there
     virtual bool CreateVideoObjectEx() = 0;   // it draws on the surface
-    virtual void Finish() = 0;                // gives back what the probe took
+    // Gives back what the probe took; a video subsystem it started stays up
+    // for the window.
+    virtual void Finish() = 0;
 };
 
 // Answers from SDL.
@@ -47,11 +49,11 @@ class SdlCapabilityProbe : public CapabilityProbe {
     void Finish() override;
 
   private:
-    bool videoStarted_ = false;
     void* surface_ = nullptr;
 };
 
 // Starts the platform layer (SDL's core); false when it cannot start.
+// StopPlatform ends all of it, also the video subsystem the probe started.
 bool StartPlatform();
 void StopPlatform();
 

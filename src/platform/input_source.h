@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 
+#include "platform/pointer_motion.h"
+
 namespace platform {
 
 // Result of one immediate read of a device.
@@ -14,13 +16,16 @@ enum class ReadResult { Ok, Lost, Failed };
 class InputSource {
   public:
     virtual ~InputSource() = default;
-    // Takes the devices (the mouse relative and confined to the window).
-    virtual bool Open(void* nativeWindow) = 0;
+    // Takes the devices (the mouse relative and confined to the window); the
+    // mouse's motion is read in pixels of the picture of this size, which the
+    // window shows scaled to fit.
+    virtual bool Open(void* nativeWindow, int pictureWidth, int pictureHeight) = 0;
     virtual void Close() = 0;
     // 256 bytes by DirectInput key code (engine/app/key_codes.h names them),
     // bit 7 = down.
     virtual ReadResult ReadKeyboard(uint8_t keys[256]) = 0;
-    // Motion since the last read and the four buttons in the order left, right, middle, fourth.
+    // Motion since the last read (picture pixels) and the four buttons in the
+    // order left, right, middle, fourth.
     virtual ReadResult ReadMouse(int& dx, int& dy, uint8_t buttons[4]) = 0;
     // Tries to take a lost device back.
     virtual bool Reacquire() = 0;
@@ -28,11 +33,13 @@ class InputSource {
 
 // The real devices, read from SDL's state (events are pumped on every read).
 // A key or button that went down and up again since the last read reads as
-// down once, so that a tap shorter than a frame is not lost.
+// down once, so that a tap shorter than a frame is not lost. The motion is
+// a relative mouse's, or else the distance the system's pointer moved
+// (PointerMotion).
 class SdlInputSource : public InputSource {
   public:
     ~SdlInputSource() override;
-    bool Open(void* nativeWindow) override;
+    bool Open(void* nativeWindow, int pictureWidth, int pictureHeight) override;
     void Close() override;
     ReadResult ReadKeyboard(uint8_t keys[256]) override;
     ReadResult ReadMouse(int& dx, int& dy, uint8_t buttons[4]) override;
@@ -41,6 +48,8 @@ class SdlInputSource : public InputSource {
   private:
     static int Watch(void* self, union SDL_Event* event);
 
+    void* window_ = nullptr;  // the SDL_Window
+    PointerMotion motion_;
     bool watching_ = false;
     std::mutex lock_;  // events may be queued from another thread
     std::array<bool, 256> pressedKeys_{};
@@ -76,7 +85,7 @@ struct InputSnapshot {
 // every key and button reads up and the mouse stands still.
 class ScriptedInputSource : public InputSource {
   public:
-    bool Open(void*) override { return !failOpen; }
+    bool Open(void*, int, int) override { return !failOpen; }
     void Close() override {}
     ReadResult ReadKeyboard(uint8_t keys[256]) override;
     ReadResult ReadMouse(int& dx, int& dy, uint8_t buttons[4]) override;

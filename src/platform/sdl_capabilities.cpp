@@ -28,9 +28,7 @@ bool SdlCapabilityProbe::ReadSystemVersion(int& major, bool& ntFamily) {
 }
 
 bool SdlCapabilityProbe::LoadVideoLibrary() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    videoStarted_ = true;
-    return true;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 bool SdlCapabilityProbe::FindVideoEntry() {
@@ -106,8 +104,9 @@ bool SdlCapabilityProbe::CreateVideoObjectEx() {
 void SdlCapabilityProbe::Finish() {
     if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
     surface_ = nullptr;
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    videoStarted_ = false;
+    // The video subsystem stays up for the window, and StopPlatform ends it:
+    // stopping it here and starting it again for the window opened a second
+    // connection to the display, which a busy X server refused now and then.
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/input_source.h"
+#include "platform/system_pointer.h"
 
 namespace platform {
 namespace {
@@ -172,9 +173,12 @@ int SdlInputSource::Watch(void* self, SDL_Event* e) {
     return 1;
 }
 
-bool SdlInputSource::Open(void* nativeWindow) {
-    // Relative mode hides and confines the pointer; drivers without it
-    // (headless ones) still work, the mouse simply never moves.
+bool SdlInputSource::Open(void* nativeWindow, int pictureWidth, int pictureHeight) {
+    // Relative mode hides the pointer and keeps it inside the window while
+    // the program has the focus; drivers without it (headless ones) still
+    // work, the mouse simply never moves.
+    window_ = nativeWindow;
+    motion_ = PointerMotion(pictureWidth, pictureHeight);
     if (nativeWindow) SDL_SetRelativeMouseMode(SDL_TRUE);
     int dx, dy;
     SDL_GetRelativeMouseState(&dx, &dy);  // drop motion from before
@@ -187,6 +191,7 @@ bool SdlInputSource::Open(void* nativeWindow) {
 
 void SdlInputSource::Close() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(SDL_FALSE);
+    window_ = nullptr;
     if (watching_ && SDL_WasInit(SDL_INIT_EVENTS)) SDL_DelEventWatch(Watch, this);
     watching_ = false;
 }
@@ -209,7 +214,18 @@ ReadResult SdlInputSource::ReadKeyboard(uint8_t keys[256]) {
 }
 
 ReadResult SdlInputSource::ReadMouse(int& dx, int& dy, uint8_t buttons[4]) {
+    // The pointer first, then the events: what moved it before it was read
+    // has then been pumped into this read's relative motion.
+    PointerMotion::Pointer pointer;
+    SDL_Window* window = static_cast<SDL_Window*>(window_);
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) &&
+        ReadSystemPointer(window, pointer.x, pointer.y)) {
+        pointer.known = true;
+        SDL_GetWindowSize(window, &pointer.windowWidth, &pointer.windowHeight);
+    }
+    SDL_PumpEvents();
     Uint32 mask = SDL_GetRelativeMouseState(&dx, &dy);
+    motion_.Read(dx, dy, pointer);
     buttons[0] = (mask & SDL_BUTTON(SDL_BUTTON_LEFT)) ? 0x80 : 0;
     buttons[1] = (mask & SDL_BUTTON(SDL_BUTTON_RIGHT)) ? 0x80 : 0;
     buttons[2] = (mask & SDL_BUTTON(SDL_BUTTON_MIDDLE)) ? 0x80 : 0;

@@ -7,6 +7,11 @@
 #include "platform/graphics_card.h"
 
 namespace platform {
+namespace {
+// Up to two seconds of new attempts to reach the display.
+constexpr int kConnectAttempts = 20;
+constexpr Uint32 kConnectPauseMs = 100;
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
@@ -14,18 +19,47 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Create(const std::string& title) {
+    failure_.clear();
     if (!videoStarted_) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        // Normally the start-up probe has started it already, and this only
+        // counts one more user of the same connection to the display.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            failure_ = SDL_GetError();
+            return false;
+        }
         videoStarted_ = true;
     }
     // With no display to reach (no X server yet, a closed session) SDL falls
     // back to drawing nowhere; a game nobody can see is a window that could
     // not be made. The headless drivers stay available when asked for by name.
-    const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (!(asked && *asked) && driver &&
-        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+    auto fellBack = [asked] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        return !(asked && *asked) && driver &&
+               (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    };
+    // A busy X server now and then resets a new connection (about one in
+    // two hundred under full load): where a display is named, connect again
+    // for a short while. The subsystem is started anew in place; no window
+    // exists yet.
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool named = (display && *display) || (wayland && *wayland);
+    for (int attempt = 0; named && fellBack() && attempt < kConnectAttempts; ++attempt) {
+        SDL_Delay(kConnectPauseMs);
+        if (SDL_VideoInit(nullptr) != 0) {
+            failure_ = SDL_GetError();
+            return false;
+        }
+    }
+    if (fellBack()) {
+        // SDL says nothing when it falls back; say which display it missed.
+        failure_ =
+            std::string("SDL reached no display (DISPLAY ") +
+            (display && *display ? std::string("is ") + display : std::string("is not set")) +
+            ") and fell back to its " + SDL_GetCurrentVideoDriver() + " driver";
         return false;
+    }
     const char* windowed = std::getenv("SONNENDECK_WINDOWED");
     Uint32 flags = SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = 800, h = 600;
@@ -48,6 +82,7 @@ bool SdlWindow::Create(const std::string& title) {
     if (MayDrawOnAGraphicsCard())
         window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
     if (!window_) window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, flags);
+    if (!window_) failure_ = SDL_GetError();
     return window_ != nullptr;
 }
 

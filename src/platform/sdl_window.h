@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <string>
 
 #include "platform/window.h"
 
@@ -14,6 +15,7 @@ class SdlWindow : public Window {
   public:
     ~SdlWindow() override;
     bool Create(const std::string& title) override;
+    std::string Failure() const override { return failure_; }
     bool Exists() const override { return window_ != nullptr && !closed_; }
     void Show() override;
     bool HasEvent() override;
@@ -31,6 +33,7 @@ class SdlWindow : public Window {
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     bool closed_ = false;
+    std::string failure_;
     std::deque<Event> pending_;
 };
 

@@ -26,6 +26,8 @@ class Window {
     virtual ~Window() = default;
     // Creates the window (not yet shown); false when it cannot be made.
     virtual bool Create(const std::string& title) = 0;
+    // Why Create failed, in the system's words; empty when it gave none.
+    virtual std::string Failure() const = 0;
     virtual bool Exists() const = 0;
     // Shows the window; the resulting events are queued.
     virtual void Show() = 0;
@@ -50,6 +52,7 @@ class Window {
 class FakeWindow : public Window {
   public:
     bool Create(const std::string& title) override;
+    std::string Failure() const override { return failCreate ? failReason : std::string(); }
     bool Exists() const override { return created_ && !destroyed_; }
     void Show() override;
     bool HasEvent() override;
@@ -66,6 +69,7 @@ class FakeWindow : public Window {
     void PushWhenWaiting(Event event) { whenWaiting_.push_back(event); }
 
     bool failCreate = false;
+    std::string failReason;       // what Failure says after a failed Create
     bool showSendsEvents = true;  // Show queues Shown and FocusGained, as a desktop does
     std::string title;
     int cursorHides = 0;

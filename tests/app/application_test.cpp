@@ -251,12 +251,24 @@ TEST_F(AppScenario, OtherExceptionsShowUnhandledException) {
 }
 
 TEST_F(AppScenario, WindowThatCannotBeMade) {
-    scenario->Window().failCreate = true;
-    EXPECT_EQ(Run(), -1);
-    ASSERT_EQ(Boxes().boxes.size(), 1u);
-    EXPECT_EQ(Boxes().boxes[0].text, "Could not initialize main window.");
-    EXPECT_FALSE(Boxes().boxes[0].hasOwner);
-    EXPECT_TRUE(screens.journal.lines.empty());
+    // The system's reason, when it gives one, follows the message.
+    const struct {
+        const char* reason;
+        const char* text;
+    } cases[] = {
+        {"", "Could not initialize main window."},
+        {"x11 not available", "Could not initialize main window.\n\nx11 not available"},
+    };
+    for (const auto& c : cases) {
+        scenario = std::make_unique<testsupport::Scenario>(dir.Path());
+        scenario->Window().failCreate = true;
+        scenario->Window().failReason = c.reason;
+        EXPECT_EQ(Run(), -1);
+        ASSERT_EQ(Boxes().boxes.size(), 1u);
+        EXPECT_EQ(Boxes().boxes[0].text, c.text);
+        EXPECT_FALSE(Boxes().boxes[0].hasOwner);
+        EXPECT_TRUE(screens.journal.lines.empty());
+    }
 }
 
 TEST_F(AppScenario, PlatformStartFailure) {

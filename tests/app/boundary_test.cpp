@@ -53,9 +53,9 @@ std::vector<std::string> AllBut(const std::string& exempt) {
 
 }  // namespace
 
-// SDL, libcurl, OpenSSL and FFmpeg stay behind the platform layer.
+// SDL, Xlib, libcurl, OpenSSL and FFmpeg stay behind the platform layer.
 TEST(Boundary, PlatformHeadersOnlyInsidePlatform) {
-    const std::regex include(R"(^\s*#\s*include\s*[<"](SDL|curl/|openssl/|libav|libsw))");
+    const std::regex include(R"(^\s*#\s*include\s*[<"](SDL|X11/|curl/|openssl/|libav|libsw))");
     int files = 0;
     for (const std::string& line : IncludesOutside(include, AllBut("platform/"), files))
         ADD_FAILURE() << line;

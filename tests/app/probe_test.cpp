@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,7 +120,11 @@ TEST(Probe, ThisMachineHasWhatTheGameNeeds) {
     platform::RecordingDebugSink debug;
     uint32_t version = 0, kind = 0;
     GetDirectXVersion(probe, debug, &version, &kind);
+    // The video subsystem it started stays up for the window: starting it a
+    // second time opens a second connection to the display.
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     platform::StopPlatform();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     EXPECT_EQ(version, kVersionRequired);
     EXPECT_EQ(kind, 1u);
 }

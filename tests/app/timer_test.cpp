@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
@@ -28,6 +30,39 @@ TEST(Timer, WholeMillisecondsReadWhole) {
         for (int ms = 1; ms <= 20000; ++ms) {
             clock.Set(1 + ms * frequency / 1000 + (ms * frequency % 1000 != 0));
             ASSERT_EQ(timer.ElapsedMs(), ms) << frequency;
+        }
+    }
+}
+
+TEST(Timer, ElapsedMsWrapsLikeATickCountAndSpansStayRight) {
+    // Past 2^31 ms the reading goes negative, at 2^32 ms it starts again from
+    // 0; the span between two readings is right across both.
+    struct Case {
+        int64_t ms;       // run time of the first reading
+        int32_t reading;  // what it reads
+        int32_t stepMs;   // run time to the second reading
+    };
+    const Case cases[] = {
+        {(int64_t{1} << 31) - 1, INT32_MAX, 1},
+        {(int64_t{1} << 31) - 10, INT32_MAX - 9, 500},
+        {(int64_t{1} << 32) - 1, -1, 1},
+        {(int64_t{1} << 32) - 300, -300, 4000},
+        {int64_t{200} * 86400000,
+         static_cast<int32_t>(int64_t{200} * 86400000 % (int64_t{1} << 32)), 17},
+    };
+    for (int64_t frequency : {int64_t{1000000}, int64_t{1000000000}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.ms);
+            platform::FakeClock clock(frequency);
+            clock.Set(12345);
+            Timer timer(clock);
+            timer.Start();
+            // Just short of the next whole millisecond: still this one.
+            clock.Set(12345 + c.ms * (frequency / 1000) + frequency / 1000 - 1);
+            const int32_t first = timer.ElapsedMs();
+            EXPECT_EQ(first, c.reading) << frequency;
+            clock.Advance(c.stepMs * (frequency / 1000));
+            EXPECT_EQ(MsBetween(first, timer.ElapsedMs()), static_cast<uint32_t>(c.stepMs));
         }
     }
 }

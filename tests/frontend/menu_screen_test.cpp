@@ -83,16 +83,26 @@ struct Leaving {
 TEST_F(MenuTest, StartAndQuitPlayTheirSoundAndWaitHalfASecondUndrawn) {
     const Leaving cases[] = {{100, 200, kToGame, "button01.wav"},
                              {300, 100, kQuit, "button03.wav"}};
-    for (const Leaving& c : cases) {
-        EnterMenu();
-        Frame(At(c.x, c.y));
-        Frame(At(c.x, c.y, true));
-        const int frames = Presented();
-        const int32_t before = App().timer->ElapsedMs();
-        EXPECT_EQ(Frame(At(c.x, c.y, true)), c.code);
-        EXPECT_GE(App().timer->ElapsedMs() - before, 500);
-        EXPECT_EQ(Presented(), frames);
-        EXPECT_EQ(Plays(c.sound), 1) << c.sound;
+    // Also when the wait spans the timer's reading going negative (after
+    // 24.9 days) and wrapping to 0 (after 49.7 days).
+    const int64_t runMs[] = {0, (int64_t{1} << 31) - 250, (int64_t{1} << 32) - 250};
+    for (int round = 0; round < 3; ++round) {
+        const int64_t ms = runMs[round];
+        for (const Leaving& c : cases) {
+            SCOPED_TRACE(ms);
+            Timer& timer = *App().timer;
+            if (ms > 0) test_->clock->Set(timer.startCount + ms * timer.ticksPerSecond / 1000);
+            EnterMenu();
+            Frame(At(c.x, c.y));
+            Frame(At(c.x, c.y, true));
+            const int frames = Presented();
+            const int32_t before = timer.ElapsedMs();
+            EXPECT_EQ(Frame(At(c.x, c.y, true)), c.code);
+            EXPECT_GE(MsBetween(before, timer.ElapsedMs()), 500u);
+            EXPECT_LT(MsBetween(before, timer.ElapsedMs()), 600u);
+            EXPECT_EQ(Presented(), frames);
+            EXPECT_EQ(Plays(c.sound), round + 1) << c.sound;
+        }
     }
 }
 

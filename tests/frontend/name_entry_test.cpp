@@ -329,10 +329,14 @@ TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
                 shown = Shows(result, ox, row + oy, 144 + ox, 160 + oy);
         };
     };
-    int32_t start = App().timer->ElapsedMs();
+    // A machine left on for weeks: the display spans the timer's reading
+    // turning negative after 24.9 days.
+    Timer& timer = *App().timer;
+    test_->clock->Set(timer.startCount + ((int64_t{1} << 31) - 1000) * timer.ticksPerSecond / 1000);
+    int32_t start = timer.ElapsedMs();
     ClickAt(550, 270);
     beforePoll = nullptr;
-    EXPECT_GE(App().timer->ElapsedMs() - start, 4000);
+    EXPECT_GE(MsBetween(start, timer.ElapsedMs()), 4000u);
     // The frames of the wait showed the no-connection picture's row of the language.
     EXPECT_TRUE(shown);
 
@@ -345,9 +349,9 @@ TEST_F(NameEntryTest, TheResultPictureShowsForFourSecondsUnlessDismissed) {
         Script().PushRepeated(platform::InputSnapshot{}, 3);
         Script().Push(held);
     };
-    start = App().timer->ElapsedMs();
+    start = timer.ElapsedMs();
     PressKey(dik::kReturn);
-    EXPECT_LT(App().timer->ElapsedMs() - start, 1000);
+    EXPECT_LT(MsBetween(start, timer.ElapsedMs()), 1000u);
     EXPECT_EQ(registrar->calls, 2);
 }
 

@@ -49,17 +49,20 @@ Census CountWorld(const GameScreen& g) {
     return c;
 }
 
-// The spawner's counts and flags say what the world holds, within the caps.
-testing::AssertionResult CountsFollowTheWorld(GameScreen& g) {
+// The spawner's counts and flags say what the world holds, and no kind's
+// count in a zone rises above the zone's cap (`before` is the world one frame
+// earlier). A stage end lowers zone 0's cap from 7 to 5 while more may still
+// walk there: those may stay, but no more come.
+testing::AssertionResult CountsFollowTheWorld(GameScreen& g, const Census& before) {
     const Census c = CountWorld(g);
     std::ostringstream out;
-    const int caps[kZoneCount] = {7, 5, 3};  // a stage end only lowers zone 0's
     for (int z = 0; z < kZoneCount; ++z) {
         for (Kind k : kLiveCountOrder) {
             const int live = c.walkers[z][static_cast<int>(k)];
-            if (g.LiveCount(z, k) != live || live > caps[z])
+            const bool rose = live > before.walkers[z][static_cast<int>(k)];
+            if (g.LiveCount(z, k) != live || (rose && live > g.zoneCaps[z]))
                 out << " zone " << z << " kind " << static_cast<int>(k) << ": count "
-                    << g.LiveCount(z, k) << ", live " << live << ";";
+                    << g.LiveCount(z, k) << ", live " << live << ", cap " << g.zoneCaps[z] << ";";
         }
     }
     if (g.seagullCount != c.seagulls || c.seagulls > g.seagullCap)
@@ -89,8 +92,20 @@ class CrowdGame : public Game {
         return code;
     }
 
+    void EnterGame() {
+        Game::EnterGame();
+        last_ = Count();
+    }
     Census Count() { return CountWorld(Screen()); }
-    testing::AssertionResult CountsHold() { return CountsFollowTheWorld(Screen()); }
+    // Against the world at the check before (or at the game's start).
+    testing::AssertionResult CountsHold() {
+        const testing::AssertionResult held = CountsFollowTheWorld(Screen(), last_);
+        last_ = Count();
+        return held;
+    }
+
+  private:
+    Census last_;
 };
 
 TEST_F(CrowdGame, TheFirstCrowdIsTwentyFourWalkersOfZoneZeroByKind) {
@@ -295,9 +310,12 @@ TEST_F(CrowdGame, ReactionsEndAtAVeryLowAndAVeryHighFrameRate) {
 struct Outcome {
     int page = -1, pending = -1, score = 0, stage = 0, shots = 0, frames = 0;
     int vanished[kKindCount] = {};
+    // Times a kind in zone 0 came up to the cap that the stage end lowered.
+    int filledAfterStageEnd = 0;
     bool operator==(const Outcome& o) const {
         return page == o.page && pending == o.pending && score == o.score && stage == o.stage &&
                shots == o.shots && frames == o.frames &&
+               filledAfterStageEnd == o.filledAfterStageEnd &&
                std::equal(std::begin(vanished), std::end(vanished), std::begin(o.vanished));
     }
 };
@@ -358,6 +376,7 @@ Outcome PlayAWholeGame(uint32_t seed) {
     GameScreen& g = *static_cast<GameScreen*>(app.gameScreen);
     Marksman bot(true);
     std::deque<platform::InputSnapshot> polls;
+    Census last = CountWorld(g);
     for (int code = kStay; code == kStay && out.frames < 60 * 600;) {
         if (polls.empty()) {
             if (g.stage == 0)
@@ -369,9 +388,15 @@ Outcome PlayAWholeGame(uint32_t seed) {
         ++out.frames;
         if (code != kStay) break;
         for (Kind k : kMissionOrder) out.vanished[static_cast<int>(k)] += g.KindVanished(k);
-        const testing::AssertionResult held = CountsFollowTheWorld(g);
+        const testing::AssertionResult held = CountsFollowTheWorld(g, last);
         EXPECT_TRUE(held) << "frame " << out.frames;
         if (!held) break;
+        const Census now = CountWorld(g);
+        if (g.stage >= 1)
+            for (int k = 0; k < kKindCount; ++k)
+                if (now.walkers[0][k] > last.walkers[0][k] && now.walkers[0][k] == g.zoneCaps[0])
+                    ++out.filledAfterStageEnd;
+        last = now;
     }
     out.score = g.score;
     out.stage = g.stage;
@@ -392,12 +417,16 @@ TEST(WholeGame, AMissionIsDoneAndTheGameEndsOnTheNameEntryTheSameWayTwice) {
     EXPECT_EQ(first.pending, first.score);
     // 120 s and the 90 s of the stage end, at least.
     EXPECT_GE(first.frames, 60 * 210);
+    // The time after the stage end fills zone 0 up to its lowered cap, and
+    // never past it.
+    EXPECT_GT(first.filledAfterStageEnd, 0);
     std::printf(
-        "[ crowd    ] a whole game: %d frames, %d shots, score %d, stage %d; vanished A %d "
-        "B %d C %d D %d E %d F %d G %d H %d I %d\n",
-        first.frames, first.shots, first.score, first.stage, first.vanished[0], first.vanished[1],
-        first.vanished[2], first.vanished[3], first.vanished[4], first.vanished[5],
-        first.vanished[6], first.vanished[7], first.vanished[8]);
+        "[ crowd    ] a whole game: %d frames, %d shots, score %d, stage %d, zone 0 filled to "
+        "the lowered cap %d times; vanished A %d B %d C %d D %d E %d F %d G %d H %d I %d\n",
+        first.frames, first.shots, first.score, first.stage, first.filledAfterStageEnd,
+        first.vanished[0], first.vanished[1], first.vanished[2], first.vanished[3],
+        first.vanished[4], first.vanished[5], first.vanished[6], first.vanished[7],
+        first.vanished[8]);
     const Outcome second = PlayAWholeGame(seed);
     EXPECT_TRUE(first == second) << "score " << second.score << ", frames " << second.frames
                                  << ", shots " << second.shots;

@@ -274,11 +274,15 @@ TEST_F(Control, APauseHoldsTheGameAndPlaysThePauseTrack) {
     EXPECT_TRUE(Playing("pause.ogg"));
     EXPECT_FALSE(Playing("level01.ogg"));
 
+    // The frame time runs on while paused, so the first step after the pause
+    // takes one frame's time off the clock (16 or 17 whole milliseconds), not
+    // the whole pause.
     Frame(p);
     EXPECT_FALSE(Screen().paused);
     EXPECT_EQ(Screen().crosshairX, 250);
     EXPECT_EQ(Screen().crosshairY, 320);
-    EXPECT_LT(Screen().clock, clock);
+    EXPECT_GE(clock - Screen().clock, 0.016f - 1e-5f);
+    EXPECT_LE(clock - Screen().clock, 0.017f + 1e-5f);
     EXPECT_TRUE(Playing("level01.ogg"));
     EXPECT_FALSE(Playing("pause.ogg"));
 
@@ -345,8 +349,9 @@ TEST_F(Control, TheEdgesScrollWithinTheStageAndDisarmAtItsEnds) {
     EXPECT_NEAR(middle.position, front.position * 0.875f, 0.01f);
     EXPECT_NEAR(back.position, front.position * 0.75f, 0.01f);
     Idle(300);
+    // It stops short of 800 by less than the longest step (a 17 ms frame).
     EXPECT_LE(front.position, 800.0f);
-    EXPECT_GT(front.position, 800.0f - step);
+    EXPECT_GT(front.position, 800.0f - 100 * 2 * 0.017f - 0.001f);
     EXPECT_EQ(Screen().scrollRightArmed, 0);
     // The left edge is still armed: x 0 scrolls 398 pixels a second.
     Frame(At(0, 300));
@@ -356,15 +361,18 @@ TEST_F(Control, TheEdgesScrollWithinTheStageAndDisarmAtItsEnds) {
     Idle(120);
     EXPECT_GT(front.position, 0.0f);
     EXPECT_EQ(Screen().scrollLeftArmed, 0);
-    // Disarmed until the crosshair has been in the middle band.
+    // Disarmed until the crosshair has been in the middle band. Just inside
+    // the left band the steps are small enough to fit into what is left of
+    // the stage.
     const float stopped = front.position;
-    Frame(At(100, 300));
+    ASSERT_GT(stopped, 2 * 2 * 0.017f);
+    Frame(At(198, 300));
     Idle(10);
     EXPECT_EQ(front.position, stopped);
     Frame(At(400, 300));
     EXPECT_EQ(Screen().scrollLeftArmed, 1);
     EXPECT_EQ(Screen().scrollRightArmed, 1);
-    Frame(At(100, 300));
+    Frame(At(198, 300));
     Idle(2);
     EXPECT_LT(front.position, stopped);
 
@@ -403,6 +411,29 @@ TEST_F(Control, TheClockEndsTheGameAfterTheFramesWorldUpdate) {
     Screen().clock = 0.01f;
     EXPECT_EQ(Frame(), kToMenu);
     EXPECT_EQ(App().highscores->pendingScore, 4321);
+}
+
+// A machine left on for weeks: the timer's reading goes negative after 24.9
+// days and wraps to 0 after 49.7, and the game's clock still runs down by the
+// time that passed.
+TEST_F(Control, TheClockRunsDownAcrossTheTimersWrap) {
+    for (int64_t ms : {(int64_t{1} << 31) - 1000, (int64_t{1} << 32) - 1000}) {
+        SCOPED_TRACE(ms);
+        Timer& timer = *App().timer;
+        test_->clock->Set(timer.startCount + ms * timer.ticksPerSecond / 1000);
+        Start();
+        const float before = Screen().clock;
+        const int32_t from = timer.ElapsedMs();
+        Idle(120);  // two seconds at 60 frames a second
+        EXPECT_EQ(MsBetween(from, timer.ElapsedMs()), 2000u);
+        EXPECT_NEAR(before - Screen().clock, 2.0f, 0.001f);
+        // Half a second left: the game ends after 30 frames.
+        Screen().clock = 0.5f;
+        int frames = 1;
+        while (Frame() == kStay && frames < 40) ++frames;
+        EXPECT_NEAR(frames, 30, 1);
+        EXPECT_LE(Screen().clock, 0.0f);
+    }
 }
 
 // The real effects: each shot's effect plays its sound and holds its weapon

@@ -130,8 +130,8 @@ TEST_F(Game, ASecondGameStartsLikeTheFirst) {
     EXPECT_EQ(g.cloudCap, 3);
     EXPECT_FALSE(g.paused);
     EXPECT_EQ(g.levelMusic, 0);
-    EXPECT_FLOAT_EQ(g.lastFrameTime, static_cast<float>(App().timer->ElapsedMs()) * 0.001f);
-    EXPECT_GT(g.lastFrameTime, 0.0f);
+    EXPECT_EQ(g.lastFrameTime, App().timer->ElapsedMs());
+    EXPECT_GT(g.lastFrameTime, 0);
     EXPECT_EQ(g.score, 0);
     EXPECT_EQ(g.clock, 120.0f);
     // The camera with 6 films, 5 water bombs, weapons 1 to 4 locked.

@@ -427,9 +427,13 @@ TEST_F(Specials, AHitSkierSinksOnItsOwnWithoutASound) {
 }
 
 TEST_F(Specials, ASecondBoatPairBringsItsSkier) {
-    // The first pair's boat has sunk, and its skier is still in the water.
+    // The first pair's boat has sunk at its left turn, and its skier is still
+    // in the water.
     G().boatGone = 1;
     G().boatFrame = 8;
+    G().boatX = 2214.0f;
+    G().boatY = 300.0f;
+    G().boatFlip = 1;
     G().pairActive = 0;
     Entity& stale = Place(G().fixedTemplates[tmpl::kWaterSkier]);
     SeedWhere([] { return Rand() % 100 == 99 && Rand() % 2 == 1; });
@@ -443,13 +447,20 @@ TEST_F(Specials, ASecondBoatPairBringsItsSkier) {
     EXPECT_EQ((&stale + 1)->type, type::kWaterSkier);
     ASSERT_EQ(CountType(type::kWaterSkier), 1);
 
+    // In the first walk the skier, in front of its boat, goes before it: it
+    // follows the new boat's start, not where the last one sank.
     NoGate();
-    G().UpdateWorld();
     G().UpdateWorld();
     Entity* skier = FindType(type::kWaterSkier);
     Entity* boat = FindType(type::kMotorboat);
     ASSERT_NE(skier, nullptr);
     ASSERT_NE(boat, nullptr);
+    const EntityTemplate& start = G().fixedTemplates[tmpl::kMotorboat];
+    EXPECT_FLOAT_EQ(skier->x, start.x + 50);
+    EXPECT_FLOAT_EQ(skier->y, start.y);
+    EXPECT_EQ(skier->flip, 0);
+    EXPECT_EQ(skier->frame, 0);
+    G().UpdateWorld();
     EXPECT_FLOAT_EQ(skier->x, boat->x + 50);
     EXPECT_FLOAT_EQ(skier->y, boat->y);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "crowd_fixture.h"
 #include "engine/base/random.h"
 #include "platform/audio.h"
@@ -187,13 +190,17 @@ TEST_F(Walkers, KindEIsKissedAndCoughsWithoutTakingTheScoreBelowZero) {
         G().score = score;
         G().kissCount = 0;
         Entity& e = Place(Walker(Kind::E, 0));
-        const int kisses = Plays("kuss01.wav"), coughs = Plays("husten01.wav");
         NoGate();
         Shoot(e, kKiss);
         if (HasFatalFailure()) return;
+        const size_t from = test_->audio->log.size();
         Update(e);
-        EXPECT_EQ(Plays("kuss01.wav"), kisses + 1);
-        EXPECT_EQ(Plays("husten01.wav"), coughs + 1);
+        // The kiss, then the cough.
+        std::vector<std::string> played;
+        for (size_t i = from; i < test_->audio->log.size(); ++i)
+            if (test_->audio->log[i].kind == platform::AudioEventKind::Play)
+                played.push_back(test_->audio->log[i].name);
+        EXPECT_EQ(played, (std::vector<std::string>{"kuss01.wav", "husten01.wav"}));
         EXPECT_EQ(G().score, score == 5 ? 5 : 0);
         EXPECT_EQ(G().kissCount, 1);
         EXPECT_EQ(e.state, 2);

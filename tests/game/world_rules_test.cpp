@@ -71,7 +71,16 @@ TEST_F(WorldRules, AShotThatNothingTakesIsMissedAndTheCameraShowsTheEmptyScene) 
     EXPECT_GT(Screen().photoTime, 0.9f);
     EXPECT_EQ(Screen().TrioSeen(Kind::C), 0);
     EXPECT_EQ(Screen().runCount, 0);
-    Frame();
+    // It shows for a second: 60 frames at 60 a second, counted from the
+    // frame of the shot (frames of 16 or 17 whole milliseconds).
+    int shown = 1;
+    while (shown < 200) {
+        Frame();
+        if (!Screen().photoTaken[16]) break;
+        ++shown;
+    }
+    EXPECT_NEAR(shown, 60, 1);
+    EXPECT_EQ(Screen().photoTime, 0.0f);
 
     // Taken by an obstacle: no photo, the streaks go on.
     Screen().ClearPhoto();

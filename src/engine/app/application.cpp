@@ -113,7 +113,12 @@ void Application::Init(platform::Platform& p, ScreenFactory& screens) {
     FindBasePath();
     ReadConfig();
 
-    if (!CreateMainWindow()) throw Error("Could not initialize main window.");
+    if (!CreateMainWindow()) {
+        // The system's own reason follows the message, for whoever reads it.
+        const std::string reason = platform->window ? platform->window->Failure() : std::string();
+        if (reason.empty()) throw Error("Could not initialize main window.");
+        throw Error("Could not initialize main window.\n\n%s", reason.c_str());
+    }
     window->Show();
     // The events of showing the window belong to Init: they set the active
     // flag while the frame loop does not run yet.

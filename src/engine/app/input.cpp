@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/error.h"
+#include "engine/base/screen_size.h"
 #include "platform/input_source.h"
 
 namespace {
@@ -20,7 +21,8 @@ Input::Input() : minX(INT_MIN), minY(INT_MIN), maxX(INT_MAX), maxY(INT_MAX) {
 
 void Input::Init(platform::InputSource* source, void* nativeWindow) {
     if (!source) throw Error("Could not create DirectInput");
-    if (!source->Open(nativeWindow)) throw Error("Could not acquire mouse device");
+    if (!source->Open(nativeWindow, kScreenWidth, kScreenHeight))
+        throw Error("Could not acquire mouse device");
     source_ = source;
 }
 

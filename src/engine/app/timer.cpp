@@ -14,13 +14,17 @@ void Timer::Start() {
 }
 
 int32_t Timer::ElapsedMs() {
-    int64_t diff = clock_.Counter() - startCount;
+    const int64_t diff = clock_.Counter() - startCount;
     if (ticksPerSecond <= 0) return 0;
-    // Divided by the frequency rather than multiplied by secondsPerTick: the
-    // rounded reciprocal reads a whole millisecond one short about every
-    // fourth time (7 ms at 1 MHz gave 6), and a frame time of 16 ms as 15.
-    return static_cast<int32_t>(static_cast<double>(diff) * 1000.0 /
-                                static_cast<double>(ticksPerSecond));
+    // Whole milliseconds in integers: a reciprocal multiplied in floating
+    // point reads a whole millisecond one short now and then (7 ms at 1 MHz
+    // gave 6), and a double holds a nanosecond count exactly only for about
+    // 104 days.
+    const int64_t ms = diff / ticksPerSecond * 1000 + diff % ticksPerSecond * 1000 / ticksPerSecond;
+    // Wraps modulo 2^32 like a tick count after 49.7 days (and reads
+    // negative from 24.9 days on), so that the difference of two readings,
+    // taken with MsBetween, stays right across the wrap.
+    return static_cast<int32_t>(static_cast<uint32_t>(ms));
 }
 
 void Timer::Sleep(int ms) {

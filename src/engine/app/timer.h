@@ -11,6 +11,7 @@ class Timer {
   public:
     Timer(platform::Clock& clock, platform::DebugSink* debug = nullptr);
     void Start();
+    // Milliseconds since Start, modulo 2^32: take spans with MsBetween.
     int32_t ElapsedMs();
     int32_t Tick();
     // Gives the processor away for about ms milliseconds, for waits that
@@ -28,3 +29,9 @@ class Timer {
     platform::Clock& clock_;
     platform::DebugSink* debug_;
 };
+
+// The milliseconds from one ElapsedMs reading to a later one, right also when
+// the count has wrapped in between (unsigned arithmetic is modulo 2^32).
+inline uint32_t MsBetween(int32_t earlier, int32_t later) {
+    return static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier);
+}
