@@ -16,19 +16,18 @@ namespace {
 #endif
 
 // The renderer's blend of ARGB8888 onto RGB565 at full alpha, texel for
-// texel the same: alpha cut to 5 bits, 0 keeps the screen, 31 replaces it,
-// the rest mixes all three channels at once in one word. Written without
-// branches so that it runs on vectors.
+// texel the same: alpha cut to 5 bits, the three channels mixed at once in
+// one word (green above red above blue, gaps between). Alpha 0 mixes
+// nothing in; the renderer copies alpha 31 instead of mixing, which the mix
+// at 32 gives exactly. No branches, so that it runs on vectors.
 inline uint16_t BlendOn565(uint32_t s, uint16_t screen) {
     uint32_t a = s >> 27;
-    uint32_t opaque = Narrow565(s);
-    uint32_t sw = ((s & 0xFC00u) << 11) + ((s >> 8) & 0xF800u) + ((s >> 3) & 0x1Fu);
+    a += (a + 1) >> 5;
+    const uint32_t sw = ((s & 0xFC00u) << 11) + ((s >> 8) & 0xF800u) + ((s >> 3) & 0x1Fu);
     uint32_t d = (screen | (uint32_t{screen} << 16)) & 0x07E0F81Fu;
     d += ((sw - d) * a) >> 5;
     d &= 0x07E0F81Fu;
-    uint32_t mixed = (d | (d >> 16)) & 0xFFFFu;
-    uint32_t out = a == 31 ? opaque : mixed;
-    return static_cast<uint16_t>(a == 0 ? screen : out);
+    return static_cast<uint16_t>(d | (d >> 16));
 }
 
 // The general blitter's blend of ARGB8888 at a per-draw alpha below 1:
@@ -130,14 +129,6 @@ TexelRows::TexelRows(const ComposedTexture& t, const PixelRect& source)
     : pitch_(t.Pitch()), bytes_(BytesPerTexel(t.Format())) {
     corner_ = t.Texels() + static_cast<size_t>(source.y) * pitch_ +
               static_cast<size_t>(source.x) * bytes_;
-}
-
-const uint8_t* TexelRows::Row(int y, int x0, int) {
-    return corner_ + static_cast<size_t>(y) * pitch_ + static_cast<size_t>(x0) * bytes_;
-}
-
-const uint8_t* BufferRows::Row(int y, int x0, int) {
-    return reinterpret_cast<const uint8_t*>(pixels_ + static_cast<size_t>(y) * pitch_ + x0);
 }
 
 const uint8_t* ConvertedRows::Row(int y, int x0, int x1) {

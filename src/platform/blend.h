@@ -27,7 +27,9 @@ class PictureRows {
 class TexelRows : public PictureRows {
   public:
     TexelRows(const ComposedTexture& t, const PixelRect& source);
-    const uint8_t* Row(int y, int x0, int x1) override;
+    const uint8_t* Row(int y, int x0, int) override {
+        return corner_ + static_cast<size_t>(y) * pitch_ + static_cast<size_t>(x0) * bytes_;
+    }
 
   private:
     const uint8_t* corner_;
@@ -38,7 +40,9 @@ class TexelRows : public PictureRows {
 class BufferRows : public PictureRows {
   public:
     BufferRows(const uint32_t* pixels, int pitch) : pixels_(pixels), pitch_(pitch) {}
-    const uint8_t* Row(int y, int x0, int x1) override;
+    const uint8_t* Row(int y, int x0, int) override {
+        return reinterpret_cast<const uint8_t*>(pixels_ + static_cast<size_t>(y) * pitch_ + x0);
+    }
 
   private:
     const uint32_t* pixels_;
@@ -106,9 +110,11 @@ class Stretcher : public PictureRows {
   private:
     struct Axis {
         std::vector<int> first, second, weight;  // weight of second, 0 to 128
+        std::vector<uint32_t> pairs;             // the weights of first and second
         bool Make(int from, int to);
     };
     void ReadTexels(int row, int c0, int c1, uint32_t* out) const;
+    const uint32_t* Widened(int row, int c0, int c1);
 
     const ComposedTexture* texture_ = nullptr;
     PixelRect source_;
@@ -116,7 +122,14 @@ class Stretcher : public PictureRows {
     int fade_ = 255;
     Axis columns_, rows_;
     std::vector<int> texelColumn_, texelRow_;  // texel of each column and row stretched
-    std::vector<uint32_t> top_, bottom_, line_;
+    struct Line {
+        int row = -1, c0 = 0, c1 = 0;
+        uint64_t age = 0;
+        std::vector<uint32_t> pixels;
+    };
+    Line widened_[2];
+    uint64_t age_ = 0;
+    std::vector<uint32_t> line_;
     std::vector<uint16_t> mixed_;
     std::vector<int> at_;
 };

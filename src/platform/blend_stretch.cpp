@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -36,29 +38,61 @@ SONNENDECK_VECTOR_CLONES void MixRows(const uint8_t* __restrict top,
 }
 
 // Across: each output pixel mixes two neighbouring mixed pixels (four
-// 16-bit channels each) again and rounds down to bytes.
+// 16-bit channels each) again and rounds down to bytes. pairs[x] holds the
+// two weights of output pixel x, one in each 16-bit half.
 #if defined(__SSE2__)
-SONNENDECK_VECTOR_CLONES void MixAcross(const uint16_t* __restrict mixed, const int* __restrict at,
-                                        const int* __restrict weight, int count,
-                                        uint32_t* __restrict out) {
+void MixAcrossSse2(const uint16_t* __restrict mixed, const int* __restrict at,
+                   const uint32_t* __restrict pairs, int count, uint32_t* __restrict out) {
     const __m128i zero = _mm_setzero_si128();
     for (int x = 0; x < count; ++x) {
         // Both pixels in one load, their channels paired, each pair weighed
         // and summed in one multiply-add, as SDL's own code does.
         const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + at[x]));
-        const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
-        const int w = weight[x];
-        const __m128i weights = _mm_set1_epi32((kOne - w) | (w << 16));
-        const __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 14);
+        const __m128i channels = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+        const __m128i weights = _mm_set1_epi32(static_cast<int>(pairs[x]));
+        const __m128i sum = _mm_srli_epi32(_mm_madd_epi16(channels, weights), 14);
         const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, zero), zero);
         out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
     }
 }
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same two output pixels at a time.
+__attribute__((target("avx2"))) void MixAcrossAvx2(const uint16_t* __restrict mixed,
+                                                   const int* __restrict at,
+                                                   const uint32_t* __restrict pairs, int count,
+                                                   uint32_t* __restrict out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i spread = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    int x = 0;
+    for (; x + 2 <= count; x += 2) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + at[x]));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + at[x + 1]));
+        const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+        const __m256i channels = _mm256_unpacklo_epi16(both, _mm256_srli_si256(both, 8));
+        const __m256i weights = _mm256_permutevar8x32_epi32(
+            _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pairs + x))),
+            spread);
+        const __m256i sum = _mm256_srli_epi32(_mm256_madd_epi16(channels, weights), 14);
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(sum, zero), zero);
+        out[x] = static_cast<uint32_t>(_mm256_extract_epi32(bytes, 0));
+        out[x + 1] = static_cast<uint32_t>(_mm256_extract_epi32(bytes, 4));
+    }
+    if (x < count) MixAcrossSse2(mixed, at + x, pairs + x, count - x, out + x);
+}
+
+void MixAcross(const uint16_t* mixed, const int* at, const uint32_t* pairs, int count,
+               uint32_t* out) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    (avx2 ? MixAcrossAvx2 : MixAcrossSse2)(mixed, at, pairs, count, out);
+}
 #else
-void MixAcross(const uint16_t* mixed, const int* at, const int* weight, int count, uint32_t* out) {
+void MixAcross(const uint16_t* mixed, const int* at, const uint32_t* pairs, int count,
+               uint32_t* out) {
     for (int x = 0; x < count; ++x) {
         const uint16_t* a = mixed + at[x];
-        const uint32_t w = static_cast<uint32_t>(weight[x]), keep = kOne - w;
+        const uint32_t keep = pairs[x] & 0xFFFFu, w = pairs[x] >> 16;
         uint32_t v = 0;
         for (int c = 0; c < 4; ++c) v |= ((a[c] * keep + a[c + 4] * w) >> 14) << (8 * c);
         out[x] = v;
@@ -85,6 +119,7 @@ bool Stretcher::Axis::Make(int from, int to) {
     first.resize(static_cast<size_t>(to));
     second.resize(static_cast<size_t>(to));
     weight.resize(static_cast<size_t>(to));
+    pairs.resize(static_cast<size_t>(to));
     for (int i = 0; i < to; ++i) {
         const int64_t at = start + static_cast<int64_t>(i) * step;
         const int index = static_cast<int>(at >> 16);
@@ -99,6 +134,8 @@ bool Stretcher::Axis::Make(int from, int to) {
             second[i] = index + 1;
             weight[i] = static_cast<int>((at >> 9) & (kOne - 1));
         }
+        pairs[i] =
+            static_cast<uint32_t>(kOne - weight[i]) | (static_cast<uint32_t>(weight[i]) << 16);
     }
     return true;
 }
@@ -107,6 +144,7 @@ bool Stretcher::Start(const ComposedTexture& t, const PixelRect& source, int wid
                       Read read, int fade) {
     texture_ = &t;
     source_ = source;
+    for (Line& l : widened_) l.row = -1;
     read_ = read;
     fade_ = fade;
     if (source.x < 0 || source.y < 0 || source.x + source.w > t.Width() ||
@@ -162,6 +200,22 @@ void Stretcher::ReadTexels(int row, int c0, int c1, uint32_t* out) const {
     }
 }
 
+const uint32_t* Stretcher::Widened(int row, int c0, int c1) {
+    for (Line& l : widened_)
+        if (l.row == row && l.c0 == c0 && l.c1 == c1) {
+            l.age = ++age_;
+            return l.pixels.data();
+        }
+    Line& l = widened_[0].age <= widened_[1].age ? widened_[0] : widened_[1];
+    l.pixels.resize(static_cast<size_t>(c1 - c0));
+    ReadTexels(row, c0, c1, l.pixels.data());
+    l.row = row;
+    l.c0 = c0;
+    l.c1 = c1;
+    l.age = ++age_;
+    return l.pixels.data();
+}
+
 const uint8_t* Stretcher::Row(int y, int x0, int x1) {
     const int c0 = columns_.first[x0], c1 = columns_.second[x1 - 1] + 1;
     const int n = c1 - c0;
@@ -176,12 +230,10 @@ const uint8_t* Stretcher::Row(int y, int x0, int x1) {
         top = at(r0);
         bottom = at(r1);
     } else {
-        top_.resize(static_cast<size_t>(n));
-        bottom_.resize(static_cast<size_t>(n));
-        ReadTexels(r0, c0, c1, top_.data());
-        if (r1 != r0) ReadTexels(r1, c0, c1, bottom_.data());
-        top = reinterpret_cast<const uint8_t*>(top_.data());
-        bottom = r1 != r0 ? reinterpret_cast<const uint8_t*>(bottom_.data()) : top;
+        // Neighbouring output rows mostly read the same texel rows: the last
+        // two read are kept, widened.
+        top = reinterpret_cast<const uint8_t*>(Widened(r0, c0, c1));
+        bottom = reinterpret_cast<const uint8_t*>(Widened(r1, c0, c1));
     }
     // One pixel more than used: each output pixel reads its neighbour too,
     // with weight 0 at the end.
@@ -191,7 +243,7 @@ const uint8_t* Stretcher::Row(int y, int x0, int x1) {
     at_.resize(static_cast<size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) at_[x - x0] = 4 * (columns_.first[x] - c0);
     line_.resize(static_cast<size_t>(x1 - x0));
-    MixAcross(mixed_.data(), at_.data(), columns_.weight.data() + x0, x1 - x0, line_.data());
+    MixAcross(mixed_.data(), at_.data(), columns_.pairs.data() + x0, x1 - x0, line_.data());
     return reinterpret_cast<const uint8_t*>(line_.data());
 }
 

@@ -127,11 +127,15 @@ bool CutScaled(const PixelRect& src, const PixelRect& dst, int textureWidth, int
     return toOut.w > 0 && toOut.h > 0 && fromOut.w > 0 && fromOut.h > 0;
 }
 
-// Pictures at least this large are blended by their visible runs.
+// Texture rectangles at least this large are blended by their visible runs
+// (the pictures made for stretched and turned draws always are: their runs
+// are found once, when they are made).
 constexpr int64_t kRunsFromArea = 1 << 16;
 // Room for the pictures kept for scaled and turned draws, all textures
 // together; past half of it, pictures not drawn in the last frame go.
-constexpr size_t kMadeBudget = size_t{32} << 20;
+constexpr size_t kMadeBudget = size_t{12} << 20;
+// Frames a picture seen once is remembered for.
+constexpr uint64_t kNoteFrames = 16;
 
 }  // namespace
 
@@ -325,14 +329,19 @@ SDL_Surface* Compositor::FrameSurface() {
 }
 
 void Compositor::Clear() {
-    // A new frame: kept pictures that the last one did not draw go once
-    // they fill half their room.
+    // A new frame. Now and then the notes of pictures seen only once go, and
+    // once the kept pictures fill half their room, those the last frame did
+    // not draw.
     ++frameCount_;
-    if (madeBytes_ > kMadeBudget / 2) {
+    const bool full = madeBytes_ > kMadeBudget / 2;
+    if (full || frameCount_ % kNoteFrames == 0) {
         for (ComposedTexture* t : textures_) {
             for (auto i = t->made.begin(); i != t->made.end();) {
-                if (i->second.used + 1 < frameCount_) {
-                    madeBytes_ -= i->second.pixels.size() * 4;
+                const ComposedTexture::Made& m = i->second;
+                const bool stale = m.pixels.empty() ? m.used + kNoteFrames < frameCount_
+                                                    : full && m.used + 1 < frameCount_;
+                if (stale) {
+                    madeBytes_ -= m.pixels.size() * 4;
                     i = t->made.erase(i);
                 } else {
                     ++i;
@@ -492,11 +501,8 @@ bool Compositor::PlainCopy(ComposedTexture& t, int mod, const PixelRect& src, co
     PixelRect from = src, to = dst;
     if (!crosses && !CutScaled(src, dst, t.Width(), t.Height(), area, from, to)) return true;
     if (HasAlpha(format) && SameRect(from, src) && SameRect(to, dst)) {
-        // Stretched whole: the picture is kept.
-        ComposedTexture::Made* made = Stretched(t, src, dst.w, dst.h);
-        if (!made) return false;
-        Blit(*made, mod, dst.x, dst.y, false, false, area, pixels);
-        return true;
+        // Stretched whole: the picture may be kept.
+        return BlitStretched(t, src, dst, mod, false, false, area, pixels);
     }
     if (!stretcher_) stretcher_ = std::make_unique<Stretcher>();
     Stretcher& stretch = *stretcher_;
@@ -538,11 +544,9 @@ bool Compositor::TurnedCopy(ComposedTexture& t, int mod, const PixelRect& src, c
     if (turn.box.w <= 0 || turn.box.h <= 0) return true;
     const bool same = src.w == dst.w && src.h == dst.h;
     if (turn.quarter == 0 && !same && HasAlpha(format)) {
-        // Only mirrored: the stretched picture a plain copy keeps, mirrored.
-        ComposedTexture::Made* made = Stretched(t, src, dst.w, dst.h);
-        if (!made) return false;
-        Blit(*made, mod, dst.x + turn.box.x, dst.y + turn.box.y, flipX, flipY, area, pixels);
-        return true;
+        // Only mirrored: the stretched picture of a plain copy, mirrored.
+        return BlitStretched(t, src, {dst.x + turn.box.x, dst.y + turn.box.y, dst.w, dst.h}, mod,
+                             flipX, flipY, area, pixels);
     }
     if (!stretcher_) stretcher_ = std::make_unique<Stretcher>();
     Stretcher& stretch = *stretcher_;
@@ -605,19 +609,39 @@ bool Compositor::TurnedCopy(ComposedTexture& t, int mod, const PixelRect& src, c
     return true;
 }
 
-ComposedTexture::Made* Compositor::Stretched(ComposedTexture& t, const PixelRect& src, int w,
-                                             int h) {
+bool Compositor::BlitStretched(ComposedTexture& t, const PixelRect& src, const PixelRect& at,
+                               int mod, bool flipX, bool flipY, const PixelRect& area,
+                               uint8_t* pixels) {
+    const ComposedTexture::MadeKey key{src, at.w, at.h, 0, 0};
+    auto found = t.made.find(key);
+    if (found != t.made.end() && !found->second.pixels.empty()) {
+        found->second.used = frameCount_;
+        Blit(found->second, mod, at.x, at.y, flipX, flipY, area, pixels);
+        return true;
+    }
     if (!stretcher_) stretcher_ = std::make_unique<Stretcher>();
     Stretcher& stretch = *stretcher_;
-    return MadeFor(t, {src, w, h, 0, 0}, [&](ComposedTexture::Made& m) {
-        if (!stretch.Start(t, src, w, h, Stretcher::Read::Plain)) return false;
-        m.box = {0, 0, w, h};
-        m.pixels.resize(static_cast<size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(m.pixels.data() + static_cast<size_t>(y) * w, stretch.Row(y, 0, w),
-                        static_cast<size_t>(w) * 4);
+    if (!stretch.Start(t, src, at.w, at.h, Stretcher::Read::Plain)) return false;
+    const size_t bytes = static_cast<size_t>(at.w) * at.h * 4;
+    if (found == t.made.end() || madeBytes_ + bytes > kMadeBudget) {
+        // Seen for the first time (a picture cut at the screen's edge is cut
+        // anew as it moves): stretched straight onto the screen, and noted.
+        if (found == t.made.end()) t.made[key].used = frameCount_;
+        BlitPicture(stretch, kFormatA8R8G8B8, mod, at, flipX, flipY, area, {}, pixels,
+                    frame_->pitch);
         return true;
-    });
+    }
+    // Seen again: kept from now on.
+    ComposedTexture::Made& m = found->second;
+    m.box = {0, 0, at.w, at.h};
+    m.pixels.resize(static_cast<size_t>(at.w) * at.h);
+    for (int y = 0; y < at.h; ++y)
+        std::memcpy(m.pixels.data() + static_cast<size_t>(y) * at.w, stretch.Row(y, 0, at.w),
+                    static_cast<size_t>(at.w) * 4);
+    m.used = frameCount_;
+    madeBytes_ += bytes;
+    Blit(m, mod, at.x, at.y, flipX, flipY, area, pixels);
+    return true;
 }
 
 template <typename Make>
@@ -644,7 +668,7 @@ void Compositor::Blit(ComposedTexture::Made& made, int mod, int x, int y, bool f
                       const PixelRect& area, uint8_t* pixels) {
     const PixelRect at{x + made.box.x, y + made.box.y, made.box.w, made.box.h};
     BlitRuns runs;
-    if (mod == 255 && static_cast<int64_t>(at.w) * at.h >= kRunsFromArea) {
+    if (mod == 255) {
         if (made.runs.first.empty()) FindRuns(made.pixels.data(), at.w, at.w, at.h, made.runs);
         runs.runs = &made.runs;
     }

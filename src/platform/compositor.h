@@ -58,9 +58,9 @@ class ComposedTexture : public DisplayTexture {
         size_t operator()(const MadeKey& k) const;
     };
     struct Made {
-        std::vector<uint32_t> pixels;
-        PixelRect box;  // relative to the target's top-left corner
-        Runs runs;      // made on first use, for large pictures
+        std::vector<uint32_t> pixels;  // empty: seen once, not made
+        PixelRect box;                 // relative to the target's top-left corner
+        Runs runs;                     // made on first use, for large pictures
         uint64_t used = 0;
     };
     std::unordered_map<MadeKey, Made, MadeKeyHash> made;
@@ -147,9 +147,11 @@ class Compositor {
     bool TurnedCopy(ComposedTexture& texture, int mod, const PixelRect& source,
                     const PixelRect& target, bool flipX, bool flipY, double degrees,
                     const PixelRect& area, uint8_t* pixels);
-    // A texture's source stretched to w x h, kept.
-    ComposedTexture::Made* Stretched(ComposedTexture& texture, const PixelRect& source, int w,
-                                     int h);
+    // A texture's source stretched to the target's size and blitted there,
+    // mirrored as asked: straight from the stretch when first seen, kept
+    // from the second time on.
+    bool BlitStretched(ComposedTexture& texture, const PixelRect& source, const PixelRect& target,
+                       int mod, bool flipX, bool flipY, const PixelRect& area, uint8_t* pixels);
     // The kept picture for key, made by make when it is new; the scratch
     // picture when there is no room to keep it; null when make fails.
     template <typename Make>
