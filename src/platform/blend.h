@@ -145,8 +145,8 @@ struct TurnBox {
 };
 TurnBox TurnFor(int w, int h, double degrees, float cx, float cy);
 // Fills out (box.w x box.h, zeroed) with the turned picture, smoothed as
-// SDL smooths it, mirrored first as asked.
+// SDL smooths it (the picture unmirrored).
 void Turn(const uint32_t* pixels, int pitch, int w, int h, const TurnBox& turn, float cx, float cy,
-          bool flipX, bool flipY, uint32_t* out);
+          uint32_t* out);
 
 }  // namespace platform

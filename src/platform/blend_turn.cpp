@@ -7,7 +7,6 @@
 // file is built without contracted multiply-adds.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "platform/blend.h"
 
@@ -61,42 +60,34 @@ TurnBox TurnFor(int w, int h, double degrees, float cx, float cy) {
 }
 
 void Turn(const uint32_t* pixels, int pitch, int w, int h, const TurnBox& turn, float cx, float cy,
-          bool flipX, bool flipY, uint32_t* out) {
+          uint32_t* out) {
     const int bw = turn.box.w, bh = turn.box.h;
     if (turn.quarter >= 0) {
-        // Walk the picture in the order the box's pixels take it.
-        const int64_t along = flipX ? -1 : 1, down = flipY ? -static_cast<int64_t>(pitch) : pitch;
-        int64_t stepX, stepRow;
-        int signX, signY;
+        // Walk the picture in the order the box's pixels take it: from the
+        // corner that lands top-left, along a row or down a column.
+        int64_t at, stepX, stepRow;
         switch (turn.quarter) {
             case 0:
-                stepX = along;
-                stepRow = down - w * stepX;
-                signX = signY = 1;
+                at = 0;
+                stepX = 1;
+                stepRow = pitch - w;
                 break;
             case 1:
-                stepX = -down;
-                stepRow = along - stepX * h;
-                signX = 1;
-                signY = -1;
+                at = static_cast<int64_t>(h - 1) * pitch;
+                stepX = -pitch;
+                stepRow = 1 + static_cast<int64_t>(pitch) * h;
                 break;
             case 2:
-                stepX = -along;
-                stepRow = -w * stepX - down;
-                signX = signY = -1;
+                at = static_cast<int64_t>(h - 1) * pitch + w - 1;
+                stepX = -1;
+                stepRow = w - pitch;
                 break;
             default:
-                stepX = down;
-                stepRow = -stepX * h - along;
-                signX = -1;
-                signY = 1;
+                at = w - 1;
+                stepX = pitch;
+                stepRow = -static_cast<int64_t>(pitch) * h - 1;
                 break;
         }
-        if (flipX) signX = -signX;
-        if (flipY) signY = -signY;
-        int64_t at = 0;
-        if (signX < 0) at += w - 1;
-        if (signY < 0) at += static_cast<int64_t>(h - 1) * pitch;
         for (int y = 0; y < bh; ++y, at += stepRow)
             for (int x = 0; x < bw; ++x, at += stepX)
                 out[static_cast<size_t>(y) * bw + x] = pixels[at];
@@ -114,20 +105,10 @@ void Turn(const uint32_t* pixels, int pitch, int w, int h, const TurnBox& turn, 
         int sy = static_cast<int>((isin * fromX + icos * fromY) + centreY - kHalf);
         uint32_t* row = out + static_cast<size_t>(y) * bw;
         for (int x = 0; x < bw; ++x, sx += icos, sy += isin) {
-            int tx = sx >> 16, ty = sy >> 16;
-            if (flipX) tx = lastX - tx;
-            if (flipY) ty = lastY - ty;
+            const int tx = sx >> 16, ty = sy >> 16;
             if (tx < 0 || ty < 0 || tx >= lastX || ty >= lastY) continue;
             const uint32_t* p = pixels + static_cast<size_t>(ty) * pitch + tx;
-            uint32_t c00 = p[0], c01 = p[1], c10 = p[pitch], c11 = p[pitch + 1];
-            if (flipX) {
-                std::swap(c00, c01);
-                std::swap(c10, c11);
-            }
-            if (flipY) {
-                std::swap(c00, c10);
-                std::swap(c01, c11);
-            }
+            const uint32_t c00 = p[0], c01 = p[1], c10 = p[pitch], c11 = p[pitch + 1];
             const int ex = sx & 0xFFFF, ey = sy & 0xFFFF;
             uint32_t v = 0;
             for (int shift = 0; shift < 32; shift += 8) {

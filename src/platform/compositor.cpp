@@ -149,7 +149,6 @@ size_t ComposedTexture::MadeKeyHash::operator()(const MadeKey& k) const {
     mix(static_cast<uint32_t>(k.w));
     mix(static_cast<uint32_t>(k.h));
     mix(k.angle);
-    mix(static_cast<uint32_t>(k.flips));
     return static_cast<size_t>(h);
 }
 
@@ -532,9 +531,10 @@ bool Compositor::PlainCopy(ComposedTexture& t, int mod, const PixelRect& src, co
 }
 
 // SDL_RenderCopyEx on the software renderer: the source stretched (or
-// converted) into an ARGB8888 picture of the target's size, turned about
-// its centre (mirrored first) into the box it then fills, and that blitted
-// with the texture's alpha.
+// converted) into an ARGB8888 picture of the target's size, mirrored or
+// turned about its centre into the box it then fills, and that blitted with
+// the texture's alpha. The compositor's draws are either mirrored or
+// turned, never both.
 bool Compositor::TurnedCopy(ComposedTexture& t, int mod, const PixelRect& src, const PixelRect& dst,
                             bool flipX, bool flipY, double degrees, const PixelRect& area,
                             uint8_t* pixels) {
@@ -581,9 +581,10 @@ bool Compositor::TurnedCopy(ComposedTexture& t, int mod, const PixelRect& src, c
         BlitPicture(*from, blitFormat, mod, at, flipX, flipY, area, runs, pixels, frame_->pitch);
         return true;
     }
+    // Turned: only ever unmirrored (mirrored draws are not turned).
     uint64_t angle;
     std::memcpy(&angle, &degrees, sizeof angle);
-    ComposedTexture::MadeKey key{src, dst.w, dst.h, angle, (flipX ? 1 : 0) | (flipY ? 2 : 0) | 4};
+    ComposedTexture::MadeKey key{src, dst.w, dst.h, angle};
     ComposedTexture::Made* made = MadeFor(t, key, [&](ComposedTexture::Made& m) {
         const uint32_t* before;
         int beforePitch;
@@ -601,7 +602,7 @@ bool Compositor::TurnedCopy(ComposedTexture& t, int mod, const PixelRect& src, c
         }
         m.box = turn.box;
         m.pixels.assign(static_cast<size_t>(turn.box.w) * turn.box.h, 0u);
-        Turn(before, beforePitch, dst.w, dst.h, turn, cx, cy, flipX, flipY, m.pixels.data());
+        Turn(before, beforePitch, dst.w, dst.h, turn, cx, cy, m.pixels.data());
         return true;
     });
     if (!made) return false;
@@ -612,7 +613,7 @@ bool Compositor::TurnedCopy(ComposedTexture& t, int mod, const PixelRect& src, c
 bool Compositor::BlitStretched(ComposedTexture& t, const PixelRect& src, const PixelRect& at,
                                int mod, bool flipX, bool flipY, const PixelRect& area,
                                uint8_t* pixels) {
-    const ComposedTexture::MadeKey key{src, at.w, at.h, 0, 0};
+    const ComposedTexture::MadeKey key{src, at.w, at.h, 0};
     auto found = t.made.find(key);
     if (found != t.made.end() && !found->second.pixels.empty()) {
         found->second.used = frameCount_;

@@ -46,12 +46,10 @@ class ComposedTexture : public DisplayTexture {
     struct MadeKey {
         PixelRect source;
         int w = 0, h = 0;    // the target's size
-        uint64_t angle = 0;  // bits of the angle in degrees
-        int flips = 0;       // 1 mirrored, 2 upside down, 4 turned
+        uint64_t angle = 0;  // bits of the angle in degrees turned; 0: only stretched
         bool operator==(const MadeKey& o) const {
             return source.x == o.source.x && source.y == o.source.y && source.w == o.source.w &&
-                   source.h == o.source.h && w == o.w && h == o.h && angle == o.angle &&
-                   flips == o.flips;
+                   source.h == o.source.h && w == o.w && h == o.h && angle == o.angle;
         }
     };
     struct MadeKeyHash {

@@ -6,6 +6,7 @@
 // noise, against the renderer drawing the same calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -211,7 +212,7 @@ void DrawAndCompare(Screens& screens, uint32_t seed, int pictures) {
         const Picture p = RandomPicture(r);
         ASSERT_TRUE(screens.Load(p));
         Draw d = RandomDraw(r, p, screens.ClipWidth(), screens.ClipHeight());
-        const int times = 1 + r.Below(3);
+        const int times = 1 + r.Below(4);
         for (int k = 0; k < times; ++k) {
             SCOPED_TRACE("picture " + std::to_string(i) + " (format " + std::to_string(p.format) +
                          ", " + std::to_string(p.w) + "x" + std::to_string(p.h) + "), draw " +
@@ -221,6 +222,12 @@ void DrawAndCompare(Screens& screens, uint32_t seed, int pictures) {
             d.x += static_cast<float>(r.Below(301) - 150);
             d.y += static_cast<float>(r.Below(301) - 150);
             if (r.OneIn(3)) d.alpha = RandomAlpha(r);
+            if (r.OneIn(3)) {
+                // Another part of the picture, of the same size.
+                d.source.x = r.Below(std::max(p.w - d.source.w, 0) + 1);
+                d.source.y = r.Below(std::max(p.h - d.source.h, 0) + 1);
+            }
+            if (d.turned && r.OneIn(3)) d.degrees = RandomAngle(r);
         }
         if (i % 8 == 7 || i == pictures - 1) {
             SCOPED_TRACE("after picture " + std::to_string(i));
