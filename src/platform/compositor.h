@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/display.h"
 
@@ -12,6 +14,7 @@ struct SDL_Texture;
 namespace platform {
 
 class Compositor;
+class Stretcher;
 
 // A picture the compositor draws: its texels, and what the compositor keeps
 // beside them to draw them quicker, dropped whenever the texels change.
@@ -36,6 +39,30 @@ class ComposedTexture : public DisplayTexture {
     };
     const Runs& VisibleRuns() const;
 
+    // Pictures made from the texels for stretched, mirrored and turned draws
+    // (ARGB8888, as SDL's renderer makes them on the way), kept across
+    // frames while they are drawn: a sprite keeps its size from frame to
+    // frame. Dropped with the texels' changes.
+    struct MadeKey {
+        PixelRect source;
+        int w = 0, h = 0;    // the target's size
+        uint64_t angle = 0;  // bits of the angle in degrees turned; 0: only stretched
+        bool operator==(const MadeKey& o) const {
+            return source.x == o.source.x && source.y == o.source.y && source.w == o.source.w &&
+                   source.h == o.source.h && w == o.w && h == o.h && angle == o.angle;
+        }
+    };
+    struct MadeKeyHash {
+        size_t operator()(const MadeKey& k) const;
+    };
+    struct Made {
+        std::vector<uint32_t> pixels;  // empty: seen once, not made
+        PixelRect box;                 // relative to the target's top-left corner
+        Runs runs;                     // made on first use, for large pictures
+        uint64_t used = 0;
+    };
+    std::unordered_map<MadeKey, Made, MadeKeyHash> made;
+
     // The software renderer's own copy, for the few draws the compositor
     // leaves to it (and for every draw when it is the reference): made on
     // the first such draw, refreshed after the texels change.
@@ -55,7 +82,7 @@ class ComposedTexture : public DisplayTexture {
 // are drawn by that renderer onto the same picture.
 class Compositor {
   public:
-    Compositor() = default;
+    Compositor();
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
@@ -93,7 +120,9 @@ class Compositor {
     // the compositor's own drawing is held to.
     bool ownPaths = true;
 
-    void Forget(ComposedTexture* texture) { textures_.erase(texture); }
+    void Forget(ComposedTexture* texture);
+    // Drops the pictures made from a texture's texels.
+    void DropMade(ComposedTexture& texture);
 
   private:
     // The part of the screen drawing may touch: the clip asked for, else the
@@ -106,6 +135,29 @@ class Compositor {
     bool RendererDraw(ComposedTexture& texture, int blend, int mod, const PixelRect& source,
                       const PixelRect& target, bool flipX, bool flipY, double degrees, bool turned);
 
+    // The compositor's own drawing of what the renderer's copy (unturned
+    // and unmirrored) or its turned copy would draw; false for the kinds
+    // left to the renderer.
+    bool OwnCopy(ComposedTexture& texture, int mod, const PixelRect& source,
+                 const PixelRect& target, bool flipX, bool flipY, double degrees);
+    bool PlainCopy(ComposedTexture& texture, int mod, const PixelRect& source,
+                   const PixelRect& target, const PixelRect& area, uint8_t* pixels);
+    bool TurnedCopy(ComposedTexture& texture, int mod, const PixelRect& source,
+                    const PixelRect& target, bool flipX, bool flipY, double degrees,
+                    const PixelRect& area, uint8_t* pixels);
+    // A texture's source stretched to the target's size and blitted there,
+    // mirrored as asked: straight from the stretch when first seen, kept
+    // from the second time on.
+    bool BlitStretched(ComposedTexture& texture, const PixelRect& source, const PixelRect& target,
+                       int mod, bool flipX, bool flipY, const PixelRect& area, uint8_t* pixels);
+    // The kept picture for key, made by make when it is new; the scratch
+    // picture when there is no room to keep it; null when make fails.
+    template <typename Make>
+    ComposedTexture::Made* MadeFor(ComposedTexture& texture, const ComposedTexture::MadeKey& key,
+                                   const Make& make);
+    void Blit(ComposedTexture::Made& made, int mod, int x, int y, bool flipX, bool flipY,
+              const PixelRect& area, uint8_t* pixels);
+
     int width_ = 0;
     int height_ = 0;
     int clipWidth_ = 0;  // the clip asked for; 0: none
@@ -115,6 +167,11 @@ class Compositor {
     SDL_Surface* frame_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::set<ComposedTexture*> textures_;
+    uint64_t frameCount_ = 0;
+    size_t madeBytes_ = 0;  // of all textures' kept pictures
+    ComposedTexture::Made scratch_;
+    std::vector<uint32_t> turnFrom_;
+    std::unique_ptr<Stretcher> stretcher_;
 };
 
 }  // namespace platform

@@ -43,6 +43,32 @@ inline uint32_t DrawnTexel(const uint8_t* row, int x) {
         return Widen1555(LoadTexel16(row + 2 * static_cast<size_t>(x)));
 }
 
+// SDL's widening of a 5- or 6-bit channel to 8 bits: rounded down, so that
+// only full stays full.
+inline uint32_t Expand5(uint32_t v) {
+    return v * 255u / 31u;
+}
+inline uint32_t Expand6(uint32_t v) {
+    return v * 255u / 63u;
+}
+// An RGB565 texel as the general blitter reads it, opaque.
+inline uint32_t Widen565(uint32_t v) {
+    return 0xFF000000u | (Expand5(v >> 11) << 16) | (Expand6((v >> 5) & 63u) << 8) |
+           Expand5(v & 31u);
+}
+// An RGB565 texel as SDL's table-driven copy to ARGB8888 widens it: green
+// in two parts, its top three bits and its low three bits each on their own.
+inline uint32_t Widen565Table(uint32_t v) {
+    const uint32_t g = (v >> 5) & 63u;
+    const uint32_t green = (g >> 3) * 2040u / 63u + (g & 7u) * 4u;
+    return 0xFF000000u | (Expand5(v >> 11) << 16) | (green << 8) | Expand5(v & 31u);
+}
+// A 32-bit texel cut to RGB565 (alpha or the unused byte dropped).
+inline uint16_t Narrow565(uint32_t v) {
+    return static_cast<uint16_t>(((v >> 8) & 0xF800u) | ((v >> 5) & 0x07E0u) |
+                                 ((v >> 3) & 0x001Fu));
+}
+
 inline bool IsOpaqueFormat(int format) {
     return format == kFormatX8R8G8B8 || format == kFormatR5G6B5;
 }
