@@ -1,5 +1,7 @@
 #include "platform/video_reader.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <limits>
 #include <mutex>
@@ -17,17 +19,125 @@ namespace platform {
 
 namespace {
 
-std::string AvErrorText(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
+// FFmpeg's functions the reader calls.
+#define SONNENDECK_FFMPEG_FUNCTIONS(F) \
+    F(av_strerror)                     \
+    F(av_log_set_level)                \
+    F(av_rescale)                      \
+    F(av_rescale_q)                    \
+    F(av_rescale_rnd)                  \
+    F(av_frame_alloc)                  \
+    F(av_frame_free)                   \
+    F(av_frame_unref)                  \
+    F(av_packet_alloc)                 \
+    F(av_packet_free)                  \
+    F(av_packet_unref)                 \
+    F(av_find_input_format)            \
+    F(avformat_open_input)             \
+    F(avformat_find_stream_info)       \
+    F(avformat_close_input)            \
+    F(av_read_frame)                   \
+    F(av_seek_frame)                   \
+    F(avcodec_find_decoder)            \
+    F(avcodec_alloc_context3)          \
+    F(avcodec_parameters_to_context)   \
+    F(avcodec_open2)                   \
+    F(avcodec_free_context)            \
+    F(avcodec_flush_buffers)           \
+    F(avcodec_send_packet)             \
+    F(avcodec_receive_frame)           \
+    F(sws_getCachedContext)            \
+    F(sws_freeContext)                 \
+    F(sws_isSupportedInput)            \
+    F(sws_scale)
+
+// FFmpeg is loaded only while a video is open: its libraries and the many
+// more they bring cost some 15 MB of memory, which the game should not hold
+// for an intro long done with.
+struct Ffmpeg {
+#define SONNENDECK_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+    SONNENDECK_FFMPEG_FUNCTIONS(SONNENDECK_FFMPEG_POINTER)
+#undef SONNENDECK_FFMPEG_POINTER
+};
+
+#define SONNENDECK_STRINGIFY(x) #x
+#define SONNENDECK_SONAME(lib, major) "lib" lib ".so." SONNENDECK_STRINGIFY(major)
+constexpr const char* kLibraries[] = {
+    SONNENDECK_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR),
+    SONNENDECK_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR),
+    SONNENDECK_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR),
+    SONNENDECK_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR),
+};
+
+// The loaded functions while any reader has a video open (the program has
+// one thread of its own; tests may open readers in several).
+std::mutex ffmpegLock;
+int ffmpegUsers = 0;
+void* ffmpegHandles[std::size(kLibraries)] = {};
+Ffmpeg ffmpegFunctions;
+const Ffmpeg* ff = nullptr;
+
+void UnloadFfmpeg() {
+    for (size_t i = std::size(kLibraries); i-- > 0;) {
+        if (ffmpegHandles[i]) dlclose(ffmpegHandles[i]);
+        ffmpegHandles[i] = nullptr;
+    }
+    ff = nullptr;
 }
 
-// The video is the only thing the platform reads with FFmpeg; its warnings
-// about damaged files would only clutter the console.
-void QuietLibraryOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+// Loads FFmpeg for one more user; false (with why) when it cannot be.
+bool AcquireFfmpeg(std::string& error) {
+    std::lock_guard<std::mutex> hold(ffmpegLock);
+    if (ffmpegUsers > 0) {
+        ++ffmpegUsers;
+        return true;
+    }
+    for (size_t i = 0; i < std::size(kLibraries); ++i) {
+        ffmpegHandles[i] = dlopen(kLibraries[i], RTLD_NOW | RTLD_LOCAL);
+        if (!ffmpegHandles[i]) {
+            const char* why = dlerror();
+            error =
+                std::string("cannot load ") + kLibraries[i] + (why ? ": " + std::string(why) : "");
+            UnloadFfmpeg();
+            return false;
+        }
+    }
+    Ffmpeg f;
+    auto find = [&](const char* name) -> void* {
+        for (void* h : ffmpegHandles)
+            if (void* p = dlsym(h, name)) return p;
+        return nullptr;
+    };
+    bool complete = true;
+#define SONNENDECK_FFMPEG_FIND(name)                           \
+    f.name = reinterpret_cast<decltype(&::name)>(find(#name)); \
+    if (!f.name) {                                             \
+        complete = false;                                      \
+        error = "no " #name " in FFmpeg's libraries";          \
+    }
+    SONNENDECK_FFMPEG_FUNCTIONS(SONNENDECK_FFMPEG_FIND)
+#undef SONNENDECK_FFMPEG_FIND
+    if (!complete) {
+        UnloadFfmpeg();
+        return false;
+    }
+    ffmpegFunctions = f;
+    ff = &ffmpegFunctions;
+    // Its warnings about damaged files would only clutter the console.
+    ff->av_log_set_level(AV_LOG_FATAL);
+    ffmpegUsers = 1;
+    return true;
+}
+
+void ReleaseFfmpeg() {
+    std::lock_guard<std::mutex> hold(ffmpegLock);
+    if (ffmpegUsers > 0 && --ffmpegUsers == 0) UnloadFfmpeg();
+}
+
+std::string AvErrorText(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    ff->av_strerror(code, text, sizeof text);
+    return text;
 }
 
 }  // namespace
@@ -58,18 +168,22 @@ struct VideoReader::State {
     bool seeked = false;
     bool awaitingKeyFrame = false;
 
+    bool loaded = false;  // holds FFmpeg loaded
+
     ~State() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        if (!loaded) return;
+        ff->sws_freeContext(scaler);
+        ff->av_frame_free(&frame);
+        ff->av_packet_free(&packet);
+        ff->avcodec_free_context(&codec);
+        ff->avformat_close_input(&format);
+        ReleaseFfmpeg();
     }
 
     int64_t TimeToIndex(int64_t ts) const {
         // seconds x frames per second, rounded to the nearest frame
-        return av_rescale_rnd(ts - startTime, int64_t(timeBase.num) * rate,
-                              int64_t(timeBase.den) * scale, AV_ROUND_NEAR_INF);
+        return ff->av_rescale_rnd(ts - startTime, int64_t(timeBase.num) * rate,
+                                  int64_t(timeBase.den) * scale, AV_ROUND_NEAR_INF);
     }
 
     // An AVI stores decode times only. Without reordered frames they are the
@@ -98,18 +212,18 @@ struct VideoReader::State {
         int64_t target = startTime;
         if (timestampsSeen && codec->has_b_frames == 0) {
             target +=
-                av_rescale(index, int64_t(timeBase.den) * scale, int64_t(timeBase.num) * rate);
+                ff->av_rescale(index, int64_t(timeBase.den) * scale, int64_t(timeBase.num) * rate);
         }
-        int r = av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+        int r = ff->av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
         if (r < 0 && target != startTime) {
             target = startTime;
-            r = av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
+            r = ff->av_seek_frame(format, stream, target, AVSEEK_FLAG_BACKWARD);
         }
         if (r < 0) {
             error = "cannot seek: " + AvErrorText(r);
             return false;
         }
-        avcodec_flush_buffers(codec);
+        ff->avcodec_flush_buffers(codec);
         demuxerEnded = false;
         haveFrame = false;
         currentIndex = previousIndex = -1;
@@ -121,16 +235,16 @@ struct VideoReader::State {
     }
 
     bool Convert(const AVFrame* f, std::string& error) {
-        scaler =
-            sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format), width,
-                                 height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = ff->sws_getCachedContext(scaler, f->width, f->height, AVPixelFormat(f->format),
+                                          width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                                          nullptr, nullptr);
         if (!scaler) {
             error = "cannot convert the frame's pixel format";
             return false;
         }
         uint8_t* planes[4] = {pixels.data(), nullptr, nullptr, nullptr};
         int strides[4] = {width * 4, 0, 0, 0};
-        int rows = sws_scale(scaler, f->data, f->linesize, 0, f->height, planes, strides);
+        int rows = ff->sws_scale(scaler, f->data, f->linesize, 0, f->height, planes, strides);
         if (rows != height) {
             error = "frame conversion failed";
             return false;
@@ -144,18 +258,19 @@ VideoReader::~VideoReader() = default;
 
 VideoOpenResult VideoReader::Open(const std::string& path) {
     Close();
-    QuietLibraryOnce();
     auto s = std::make_unique<State>();
+    if (!AcquireFfmpeg(error_)) return VideoOpenResult::NoDecoder;
+    s->loaded = true;
 
     // The intro is an AVI; probing any format would also take text files
     // for (text) video.
-    const AVInputFormat* avi = av_find_input_format("avi");
-    int r = avformat_open_input(&s->format, path.c_str(), avi, nullptr);
+    const AVInputFormat* avi = ff->av_find_input_format("avi");
+    int r = ff->avformat_open_input(&s->format, path.c_str(), avi, nullptr);
     if (r < 0) {
         error_ = "cannot open \"" + path + "\": " + AvErrorText(r);
         return VideoOpenResult::NoVideoStream;
     }
-    r = avformat_find_stream_info(s->format, nullptr);
+    r = ff->avformat_find_stream_info(s->format, nullptr);
     if (r < 0) {
         error_ = "cannot read the streams of \"" + path + "\": " + AvErrorText(r);
         return VideoOpenResult::NoVideoStream;
@@ -172,19 +287,19 @@ VideoOpenResult VideoReader::Open(const std::string& path) {
     }
     AVStream* st = s->format->streams[s->stream];
 
-    const AVCodec* decoder = avcodec_find_decoder(st->codecpar->codec_id);
-    s->codec = decoder ? avcodec_alloc_context3(decoder) : nullptr;
+    const AVCodec* decoder = ff->avcodec_find_decoder(st->codecpar->codec_id);
+    s->codec = decoder ? ff->avcodec_alloc_context3(decoder) : nullptr;
     if (!s->codec) {
         error_ = "no decoder for the video of \"" + path + "\"";
         return VideoOpenResult::NoDecoder;
     }
-    r = avcodec_parameters_to_context(s->codec, st->codecpar);
-    if (r >= 0) r = avcodec_open2(s->codec, decoder, nullptr);
+    r = ff->avcodec_parameters_to_context(s->codec, st->codecpar);
+    if (r >= 0) r = ff->avcodec_open2(s->codec, decoder, nullptr);
     if (r < 0) {
         error_ = "cannot start the decoder for \"" + path + "\": " + AvErrorText(r);
         return VideoOpenResult::NoDecoder;
     }
-    if (s->codec->pix_fmt != AV_PIX_FMT_NONE && !sws_isSupportedInput(s->codec->pix_fmt)) {
+    if (s->codec->pix_fmt != AV_PIX_FMT_NONE && !ff->sws_isSupportedInput(s->codec->pix_fmt)) {
         error_ = "cannot convert the pixel format of \"" + path + "\"";
         return VideoOpenResult::NoDecoder;
     }
@@ -208,7 +323,7 @@ VideoOpenResult VideoReader::Open(const std::string& path) {
     }
     int64_t frames = st->nb_frames;
     if (frames <= 0 && fps.num > 0 && st->duration != AV_NOPTS_VALUE && st->duration > 0) {
-        frames = av_rescale_q(st->duration, s->timeBase, av_inv_q(fps));
+        frames = ff->av_rescale_q(st->duration, s->timeBase, av_inv_q(fps));
     }
     if (s->width <= 0 || s->height <= 0 || s->width > 16384 || s->height > 16384 || fps.num <= 0 ||
         fps.den <= 0 || s->timeBase.num <= 0) {
@@ -220,8 +335,8 @@ VideoOpenResult VideoReader::Open(const std::string& path) {
     // A file without frames opens with length 0 and simply has nothing to show.
     s->length = uint32_t(std::clamp<int64_t>(frames, 0, std::numeric_limits<uint32_t>::max()));
 
-    s->packet = av_packet_alloc();
-    s->frame = av_frame_alloc();
+    s->packet = ff->av_packet_alloc();
+    s->frame = ff->av_frame_alloc();
     if (!s->packet || !s->frame) {
         error_ = "out of memory";
         return VideoOpenResult::NoDecoder;
@@ -276,7 +391,7 @@ const uint8_t* VideoReader::GetFrame(uint32_t index) {
     if (want <= s.position && !s.Seek(index, error_)) return nullptr;
 
     for (;;) {
-        int r = avcodec_receive_frame(s.codec, s.frame);
+        int r = ff->avcodec_receive_frame(s.codec, s.frame);
         if (r == 0) {
             int64_t got = s.IndexOf(s.frame);
             // The first frame after a seek stands only for itself; otherwise
@@ -284,11 +399,11 @@ const uint8_t* VideoReader::GetFrame(uint32_t index) {
             int64_t before = s.position < 0 && s.seeked ? got - 1 : s.position;
             s.position = got;
             if (got < want) {
-                av_frame_unref(s.frame);
+                ff->av_frame_unref(s.frame);
                 continue;
             }
             s.haveFrame = s.Convert(s.frame, error_);
-            av_frame_unref(s.frame);
+            ff->av_frame_unref(s.frame);
             s.previousIndex = before;
             s.currentIndex = got;
             return s.haveFrame ? s.pixels.data() : nullptr;
@@ -304,19 +419,19 @@ const uint8_t* VideoReader::GetFrame(uint32_t index) {
             error_ = "no more frames";
             return nullptr;
         }
-        r = av_read_frame(s.format, s.packet);
+        r = ff->av_read_frame(s.format, s.packet);
         if (r < 0) {
             // End of file or a damaged tail: let the decoder give what it holds.
             s.demuxerEnded = true;
-            avcodec_send_packet(s.codec, nullptr);
+            ff->avcodec_send_packet(s.codec, nullptr);
             continue;
         }
         if (s.packet->stream_index == s.stream) {
             s.NotePacket(s.packet);
             // A damaged packet is skipped; the next good frame stands in.
-            avcodec_send_packet(s.codec, s.packet);
+            ff->avcodec_send_packet(s.codec, s.packet);
         }
-        av_packet_unref(s.packet);
+        ff->av_packet_unref(s.packet);
     }
 }
 

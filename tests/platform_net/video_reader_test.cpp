@@ -1,6 +1,8 @@
 #include "platform/video_reader.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <libavcodec/version.h>
 
 #include <fstream>
 
@@ -14,6 +16,9 @@ using testsupport::Bgr;
 using testsupport::MakeAvi;
 
 namespace {
+
+#define SONNENDECK_STR2(x) #x
+#define SONNENDECK_STR(x) SONNENDECK_STR2(x)
 
 // Every pixel tells which frame it is from and where it sits.
 Bgr Pattern(int frame, int x, int y) {
@@ -184,13 +189,23 @@ TEST(VideoReader, ClosesTwiceAndOpensAgain) {
     std::string a = dir.Write("a.avi", MakeAvi(small, Pattern));
     std::string b = dir.Write("b.avi", MakeAvi(other, Pattern));
 
+    // The decoder's libraries are there only while a video is open.
+    auto decoderLoaded = [] {
+        void* h = dlopen("libavcodec.so." SONNENDECK_STR(LIBAVCODEC_VERSION_MAJOR),
+                         RTLD_NOW | RTLD_NOLOAD);
+        if (h) dlclose(h);
+        return h != nullptr;
+    };
+    EXPECT_FALSE(decoderLoaded());
     VideoReader video;
     ASSERT_EQ(video.Open(a), VideoOpenResult::Ok);
+    EXPECT_TRUE(decoderLoaded());
     ASSERT_NE(video.GetFrame(1), nullptr);
     video.Close();
     video.Close();
     EXPECT_FALSE(video.IsOpen());
     EXPECT_EQ(video.GetFrame(0), nullptr);
+    EXPECT_FALSE(decoderLoaded());
 
     // Opening over an open file replaces it.
     ASSERT_EQ(video.Open(a), VideoOpenResult::Ok);
