@@ -13,6 +13,8 @@ set -uo pipefail
 
 starts=${1:-200}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=tools/window_common.sh
+source "$top/tools/window_common.sh"
 build_dir=${BUILD_DIR:-$top/build}
 out=${OUT:-$build_dir/start-check}
 load=${LOAD:-$(nproc)}
@@ -24,11 +26,7 @@ done
 
 # The program in a folder of its own with the intro video off, so that the
 # language screen is the first screen.
-rm -rf "$out"
-mkdir -p "$out/game"
-cp "$build_dir/bin/sonnendeck" "$out/game/"
-cp -r "$build_dir/bin/content" "$out/game/content"
-printf '[sound]\nmusic=1\n[video]\nvideo=0\n' >"$out/game/content/QOR.ini"
+game_folder "$build_dir" "$out"
 
 display=:120
 while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do

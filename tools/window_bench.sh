@@ -18,6 +18,8 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=tools/window_common.sh
+source "$top/tools/window_common.sh"
 build_dir=${BUILD_DIR:-$top/build}
 out=${WINDOW_BENCH_DIR:-$build_dir/window-bench}
 play_seconds=${PLAY_SECONDS:-10}
@@ -25,26 +27,12 @@ sizes=("$@")
 [ ${#sizes[@]} -ne 0 ] || sizes=(800x600 1920x1080)
 
 packages=(xvfb xdotool x11-utils)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
 [ -x "$build_dir/bin/sonnendeck" ] || { echo "window bench: no $build_dir/bin/sonnendeck; build first" >&2; exit 1; }
 
 # The program in a folder of its own, with the generated content and the
 # intro video switched off.
-rm -rf "$out"
-mkdir -p "$out/game"
-cp "$build_dir/bin/sonnendeck" "$out/game/"
-cp -r "$build_dir/bin/content" "$out/game/content"
-rm -f "$out/game/content/score.dat"
-printf '[sound]\nmusic=1\n[video]\nvideo=0\n' >"$out/game/content/QOR.ini"
+game_folder "$build_dir" "$out"
 
 ticks=$(getconf CLK_TCK)
 xvfb_pid=
@@ -75,20 +63,6 @@ cpu_ticks() {
   # shellcheck disable=SC2086
   set -- $rest
   echo $((${12} + ${13}))
-}
-# The game reads relative motion: moved in small steps, as a hand would.
-move() {
-  local dx=$1 dy=$2 steps=8
-  for _ in $(seq $steps); do
-    xdotool mousemove_relative -- $((dx / steps)) $((dy / steps))
-    sleep 0.03
-  done
-  sleep 0.2
-}
-press() {
-  xdotool mousedown "$1"
-  sleep 0.1
-  xdotool mouseup "$1"
 }
 # Waits up to $2 seconds for a note matching $1; prints its line.
 await_note() {

@@ -9,29 +9,17 @@
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=tools/window_common.sh
+source "$top/tools/window_common.sh"
 build_dir=${BUILD_DIR:-$top/build}
 out=${WINDOW_RUN_DIR:-$build_dir/window-run}
 
 packages=(xvfb xdotool imagemagick)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -ne 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
 
 # The program in a folder of its own, with the generated content and the
 # intro video switched off.
-rm -rf "$out"
-mkdir -p "$out/game"
-cp "$build_dir/bin/sonnendeck" "$out/game/"
-cp -r "$build_dir/bin/content" "$out/game/content"
-rm -f "$out/game/content/score.dat"
-printf '[sound]\nmusic=1\n[video]\nvideo=0\n' >"$out/game/content/QOR.ini"
+game_folder "$build_dir" "$out"
 
 display=:97
 while [ -e "/tmp/.X11-unix/X${display#:}" ] || [ -e "/tmp/.X${display#:}-lock" ]; do
@@ -81,20 +69,8 @@ differs() {
   awk -v d="$(difference "$1" "$2")" -v m="$3" 'BEGIN { exit !(d > m) }' ||
     fail "$2 looks like $1 (difference $(difference "$1" "$2"))"
 }
-# Relative motion, as a mouse sends it: in small steps, as a hand would.
-move() {
-  local dx=$1 dy=$2 steps=8 i
-  for i in $(seq $steps); do
-    xdotool mousemove_relative -- $((dx / steps)) $((dy / steps))
-    sleep 0.03
-  done
-  sleep 0.2
-}
-click() {
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-}
+# A left click, and a key pressed and let go.
+click() { press 1; }
 key() {
   xdotool keydown "$1"
   sleep 0.1

@@ -9,12 +9,6 @@ namespace platform {
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define SONNENDECK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SONNENDECK_VECTOR_CLONES
-#endif
-
 // The renderer's blend of ARGB8888 onto RGB565 at full alpha, texel for
 // texel the same: alpha cut to 5 bits, the three channels mixed at once in
 // one word (green above red above blue, gaps between). Alpha 0 mixes

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kOne = 128;  // weight of a whole pixel
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define SONNENDECK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SONNENDECK_VECTOR_CLONES
-#endif
-
 // Two rows of pixels mixed channel by channel, kept unrounded.
 SONNENDECK_VECTOR_CLONES void MixRows(const uint8_t* __restrict top,
                                       const uint8_t* __restrict bottom, int bytes, int weight,

@@ -12,12 +12,6 @@ namespace platform {
 
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define SONNENDECK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SONNENDECK_VECTOR_CLONES
-#endif
-
 // RGB565 to 32 bits, each channel's bits repeated downward: cut back to
 // 5, 6 and 5 bits the channels are the frame's again. swap: red in the low
 // byte.

@@ -39,12 +39,6 @@ inline uint16_t Narrow(uint32_t v) {
 
 // Loading time goes mostly into this loop after decoding: wider vectors
 // where the processor has them.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define SONNENDECK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SONNENDECK_VECTOR_CLONES
-#endif
-
 template <SourceLayout kLayout, int kFormat>
 SONNENDECK_VECTOR_CLONES void ConvertRow(const uint8_t* __restrict source, int width,
                                          uint8_t* __restrict texels) {

@@ -6,6 +6,14 @@
 #include "platform/display.h"
 
 // Texel arithmetic shared by picture loading and the compositor.
+// The loops over every texel and pixel run on wider vectors where the
+// processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define SONNENDECK_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SONNENDECK_VECTOR_CLONES
+#endif
+
 namespace platform {
 
 // A 16-bit texel with alpha widened to ARGB8888, each channel's bits

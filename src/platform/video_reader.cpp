@@ -69,6 +69,8 @@ constexpr const char* kLibraries[] = {
     SONNENDECK_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR),
 };
 
+constexpr const char* kKeptLibraries[] = {"libgomp.so.1", "libpixman-1.so.0", "libgcrypt.so.20"};
+
 // The loaded functions while any reader has a video open (the program has
 // one thread of its own; tests may open readers in several).
 std::mutex ffmpegLock;
@@ -121,6 +123,10 @@ bool AcquireFfmpeg(std::string& error) {
         UnloadFfmpeg();
         return false;
     }
+    // A few of the libraries FFmpeg brings allocate when they are loaded and
+    // never give it back: unloaded, that memory would be lost. They stay.
+    for (const char* name : kKeptLibraries)
+        if (void* kept = dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(kept);
     ffmpegFunctions = f;
     ff = &ffmpegFunctions;
     // Its warnings about damaged files would only clutter the console.
