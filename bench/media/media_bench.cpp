@@ -1,6 +1,6 @@
 // Loading pictures and music against decoding the same files with libpng or
 // vorbisfile alone, and the cost of a frame of many sprites per texel format
-// on the software renderer.
+// on the compositor.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
