@@ -397,14 +397,13 @@ SDL_Texture* Compositor::RendererCopy(ComposedTexture& t, int blend, int mod) {
 }
 
 bool Compositor::RendererDraw(ComposedTexture& t, int blend, int mod, const PixelRect& source,
-                              const PixelRect& target, bool flipX, bool flipY, double degrees,
-                              bool turned) {
+                              const PixelRect& target, bool flipX, bool flipY, double degrees) {
     SDL_Texture* copy = RendererCopy(t, blend, mod);
     if (!copy) return false;
     queued_ = true;
     SDL_Rect src{source.x, source.y, source.w, source.h};
     SDL_Rect dst{target.x, target.y, target.w, target.h};
-    if (!flipX && !flipY && !turned) return SDL_RenderCopy(renderer_, copy, &src, &dst) == 0;
+    if (!flipX && !flipY && degrees == 0.0) return SDL_RenderCopy(renderer_, copy, &src, &dst) == 0;
     int flags = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     return SDL_RenderCopyEx(renderer_, copy, &src, &dst, degrees, nullptr,
                             static_cast<SDL_RendererFlip>(flags)) == 0;
@@ -434,7 +433,7 @@ bool Compositor::Draw(ComposedTexture& t, const PixelRect& source, float x, floa
     PixelRect area;
     if (DrawableArea(area) && !Overlaps(dst, area)) return true;
     if (ownPaths && OwnCopy(t, mod, src, dst, flipX, flipY, 0.0)) return true;
-    return RendererDraw(t, blend, mod, src, dst, flipX, flipY, 0.0, false);
+    return RendererDraw(t, blend, mod, src, dst, flipX, flipY, 0.0);
 }
 
 bool Compositor::DrawRotated(ComposedTexture& t, const PixelRect& source, float cx, float cy,
@@ -455,8 +454,7 @@ bool Compositor::DrawRotated(ComposedTexture& t, const PixelRect& source, float 
     if (dst.w > 2 * width_ + 2 || dst.h > 2 * height_ + 2) return false;
     if (!std::isfinite(degrees)) return false;
     if (ownPaths && OwnCopy(t, mod, source, dst, false, false, degrees)) return true;
-    if (degrees == 0.0) return RendererDraw(t, blend, mod, source, dst, false, false, 0.0, false);
-    return RendererDraw(t, blend, mod, source, dst, false, false, degrees, true);
+    return RendererDraw(t, blend, mod, source, dst, false, false, degrees);
 }
 
 bool Compositor::OwnCopy(ComposedTexture& t, int mod, const PixelRect& source,

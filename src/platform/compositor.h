@@ -133,7 +133,7 @@ class Compositor {
     uint8_t* Pixels();
     SDL_Texture* RendererCopy(ComposedTexture& texture, int blend, int mod);
     bool RendererDraw(ComposedTexture& texture, int blend, int mod, const PixelRect& source,
-                      const PixelRect& target, bool flipX, bool flipY, double degrees, bool turned);
+                      const PixelRect& target, bool flipX, bool flipY, double degrees);
 
     // The compositor's own drawing of what the renderer's copy (unturned
     // and unmirrored) or its turned copy would draw; false for the kinds
